@@ -1,0 +1,7 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target, with any
+# finding fatal.
+if(DRAVIK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()

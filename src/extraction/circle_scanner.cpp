@@ -1,0 +1,62 @@
+#include "extraction/circle_scanner.h"
+
+#include "extraction/attribute_number.h"
+
+#include <cstring>
+
+bool is_complete(const CircleAttributes& attributes) {
+    return attributes.cx != NO_VALUE && attributes.cy != NO_VALUE && attributes.r != NO_VALUE;
+}
+
+namespace {
+
+// Fills `value` from the text after a matched pattern, if it is still unset.
+void take_value(double& value, std::string_view piece, std::size_t value_start) {
+    if (value == NO_VALUE) {
+        if (const auto number = read_attribute_number(piece, value_start)) {
+            value = *number;
+        }
+    }
+}
+
+}  // namespace
+
+CircleAttributes scan_circle_line(std::string_view piece) {
+    CircleAttributes attributes;
+    const std::size_t length = piece.size();
+    if (length <= 4) {
+        return attributes;
+    }
+    // A pattern counts when its start i is below `limit`. Every pattern has
+    // an equals sign followed by a quote, so the scan jumps from one equals
+    // sign to the next: r=" starts one byte before it, cx=" and cy=" two.
+    const std::size_t limit = length - 4;
+    const char* const text = piece.data();
+    const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
+    std::size_t equals = 1;
+    while (equals <= last_equals) {
+        const void* found = std::memchr(text + equals, '=', last_equals + 1 - equals);
+        if (found == nullptr) {
+            break;
+        }
+        equals = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+        if (text[equals + 1] == '"') {
+            const std::size_t value_start = equals + 2;
+            if (equals - 1 < limit && text[equals - 1] == 'r') {
+                take_value(attributes.r, piece, value_start);
+            }
+            if (equals >= 2 && text[equals - 2] == 'c') {
+                if (text[equals - 1] == 'x') {
+                    take_value(attributes.cx, piece, value_start);
+                } else if (text[equals - 1] == 'y') {
+                    take_value(attributes.cy, piece, value_start);
+                }
+            }
+            if (is_complete(attributes)) {
+                break;
+            }
+        }
+        ++equals;
+    }
+    return attributes;
+}

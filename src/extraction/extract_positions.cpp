@@ -1,0 +1,119 @@
+#include "extraction/extract_positions.h"
+
+#include "extraction/circle_piece.h"
+#include "extraction/drawing_stream.h"
+#include "extraction/piece_splitter.h"
+#include "front_end/console.h"
+#include "front_end/end_program.h"
+#include "position_file/coordinate_format.h"
+#include "position_file/position_file.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+std::int64_t position_count = 0;
+
+namespace {
+
+constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
+constexpr std::string_view UNKNOWN_LINE = " unknown position...\n";
+constexpr std::string_view PROGRESS_START = " pos.: ";
+constexpr std::string_view PROGRESS_RADIUS = " / rad.: ";
+constexpr std::string_view PROGRESS_END = "             \r";
+
+// Shows an accepted circle in the progress line, which the next text overwrites.
+void show_progress(const CircleAttributes& circle) {
+    char line[3 * COORDINATE_TEXT_CAPACITY + 64];
+    char* cursor = line;
+    auto append = [&cursor](std::string_view text) {
+        std::memcpy(cursor, text.data(), text.size());
+        cursor += text.size();
+    };
+    append(PROGRESS_START);
+    cursor += format_coordinate(cursor, circle.cx);
+    append(" ");
+    cursor += format_coordinate(cursor, circle.cy);
+    append(PROGRESS_RADIUS);
+    cursor += format_coordinate(cursor, circle.r);
+    append(PROGRESS_END);
+    console_write(std::string_view(line, static_cast<std::size_t>(cursor - line)));
+}
+
+// Handles one piece as read: a node for a complete circle piece, an unknown
+// line for an incomplete one, nothing for any other piece.
+void handle_piece(std::string_view piece) {
+    CircleAttributes circle;
+    switch (examine_piece(piece, circle)) {
+        case PieceKind::CIRCLE:
+            show_progress(circle);
+            write_node_line(position_count + 1, circle.cx, circle.cy);
+            ++position_count;
+            break;
+        case PieceKind::UNKNOWN:
+            console_write(UNKNOWN_LINE);
+            break;
+        case PieceKind::IGNORED:
+            break;
+    }
+}
+
+// Ends the run when the drawing cannot be read to its end.
+[[noreturn]] void fail_reading(const std::string& file_name, int error) {
+    console_write(" file ");
+    console_write(file_name);
+    console_write(" could not be read (");
+    console_write(std::strerror(error));
+    console_write(")...\n");
+    abandon_position_file();
+    end_program(INPUT_NOT_VALID, EXIT_FILE_FAILED);
+}
+
+void print_summary() {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, position_count).ptr;
+    console_write(" number of positions: ");
+    console_write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    console_write("                  \n");
+}
+
+}  // namespace
+
+void extract_positions(const std::string& file_name) {
+    console_write(" file: ");
+    console_write(file_name);
+    console_write("\n");
+
+    DrawingStream drawing;
+    if (!open_drawing(drawing, file_name, DRAWING_BLOCK_SIZE)) {
+        console_write(" file ");
+        console_write(file_name);
+        console_write(" not valid...\n");
+        end_program(INPUT_NOT_VALID, EXIT_FILE_FAILED);
+    }
+    open_position_file();
+
+    PieceSplitter splitter;
+    std::string_view piece;
+    for (;;) {
+        console_flush_if_terminal();
+        const TextBlock block = read_text_block(drawing);
+        if (block.status == BlockStatus::READ_FAILED) {
+            fail_reading(file_name, block.error);
+        }
+        if (block.status == BlockStatus::END) {
+            break;
+        }
+        give_block(splitter, block.bytes, block.size);
+        while (next_piece(splitter, piece)) {
+            handle_piece(piece);
+        }
+    }
+    if (last_piece(splitter, piece)) {
+        handle_piece(piece);
+    }
+    close_drawing(drawing);
+
+    print_summary();
+    finish_position_file(position_count);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+// The console is standard output. On a terminal, texts are collected and
+// written in few large writes, and whatever is pending goes out before the
+// program waits on the disk (see console_flush_if_terminal), so what the user
+// sees stays live. To a pipe or a file, output is fully buffered. A console
+// that fails (a pipe whose reader has gone) is ignored from then on: the run
+// never depends on its console.
+
+// Finds out whether standard output is a terminal. Call once, first.
+void console_open();
+
+// True when standard output is a terminal.
+bool console_is_terminal();
+
+// Clears a terminal with its escape sequence; prints nothing otherwise.
+void console_clear();
+
+// Queues text for standard output.
+void console_write(std::string_view text);
+
+// Writes out everything queued, if standard output is a terminal. Called
+// before every read of the drawing and every write of the position file.
+void console_flush_if_terminal();
+
+// Writes out everything queued.
+void console_flush();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "position_file/coordinate_format.h"
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t NODE_LINE_CAPACITY = 24 + 2 * COORDINATE_TEXT_CAPACITY;
+
+// Writes the node line "%d %7.3f %7.3f" with the number, cx and the negation
+// of cy, ended by CR LF. Returns its length.
+std::size_t format_node_line(char* out, std::int64_t number, double cx, double cy);

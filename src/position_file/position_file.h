@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// "positions.tsp" in the current directory: a TSPLIB problem of type TSP with
+// EUC_2D nodes, CR LF line ends, "EOF" with no line end at the close. The
+// count is filled into the reserved DIMENSION field last. Every failure ends
+// the run through end_program; a file that fails while being written is
+// removed, so no incomplete problem file is left behind.
+
+constexpr const char* POSITION_FILE_NAME = "positions.tsp";
+
+// Creates or empties positions.tsp and writes its header with a blank
+// dimension field.
+void open_position_file();
+
+// Appends the node line of one accepted circle; cy is written negated.
+void write_node_line(std::int64_t number, double cx, double cy);
+
+// Appends "EOF", fills in the count and closes the file.
+void finish_position_file(std::int64_t count);
+
+// Closes and removes the incomplete file, after a failure elsewhere.
+void abandon_position_file();

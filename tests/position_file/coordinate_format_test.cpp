@@ -1,0 +1,3 @@
+#include "extraction/attribute_number.h"
+#include <gtest/gtest.h>
+TEST(Z, Y) { EXPECT_EQ(convert_number_text("12.5"), 12.5); }
