@@ -3,9 +3,9 @@
 #include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
 #include "extraction/piece_splitter.h"
+#include "extraction/progress_line.h"
 #include "front_end/console.h"
 #include "front_end/end_program.h"
-#include "position_file/coordinate_format.h"
 #include "position_file/position_file.h"
 
 #include <charconv>
@@ -18,26 +18,11 @@ namespace {
 
 constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view UNKNOWN_LINE = " unknown position...\n";
-constexpr std::string_view PROGRESS_START = " pos.: ";
-constexpr std::string_view PROGRESS_RADIUS = " / rad.: ";
-constexpr std::string_view PROGRESS_END = "             \r";
 
 // Shows an accepted circle in the progress line, which the next text overwrites.
 void show_progress(const CircleAttributes& circle) {
-    char line[3 * COORDINATE_TEXT_CAPACITY + 64];
-    char* cursor = line;
-    auto append = [&cursor](std::string_view text) {
-        std::memcpy(cursor, text.data(), text.size());
-        cursor += text.size();
-    };
-    append(PROGRESS_START);
-    cursor += format_coordinate(cursor, circle.cx);
-    append(" ");
-    cursor += format_coordinate(cursor, circle.cy);
-    append(PROGRESS_RADIUS);
-    cursor += format_coordinate(cursor, circle.r);
-    append(PROGRESS_END);
-    console_write(std::string_view(line, static_cast<std::size_t>(cursor - line)));
+    char line[PROGRESS_LINE_CAPACITY];
+    console_write(std::string_view(line, format_progress_line(line, circle)));
 }
 
 // Handles one piece as read: a node for a complete circle piece, an unknown

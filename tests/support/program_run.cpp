@@ -1,0 +1,143 @@
+#include "support/program_run.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+std::string dravik_binary() {
+    return DRAVIK_BINARY;
+}
+
+namespace {
+
+// Reads both pipes until the child has closed them.
+void drain_pipes(int output_pipe, int error_pipe, ProgramResult& result) {
+    pollfd pipes[2] = {{output_pipe, POLLIN, 0}, {error_pipe, POLLIN, 0}};
+    std::string* sinks[2] = {&result.output, &result.error_output};
+    int open_pipes = 2;
+    char buffer[65536];
+    while (open_pipes > 0) {
+        if (::poll(pipes, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::runtime_error("poll failed");
+        }
+        for (int index = 0; index < 2; ++index) {
+            if (pipes[index].fd < 0 || pipes[index].revents == 0) {
+                continue;
+            }
+            const ssize_t got = ::read(pipes[index].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                sinks[index]->append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                ::close(pipes[index].fd);
+                pipes[index].fd = -1;
+                --open_pipes;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ProgramResult run_dravik(const std::string& directory, const std::vector<std::string>& arguments,
+                         const RunOptions& options) {
+    int output_pipe[2];
+    int error_pipe[2];
+    if (::pipe2(output_pipe, O_CLOEXEC) != 0 || ::pipe2(error_pipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const std::string binary = dravik_binary();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int null_input = ::open("/dev/null", O_RDONLY);
+        ::dup2(null_input, STDIN_FILENO);
+        ::dup2(output_pipe[1], STDOUT_FILENO);
+        ::dup2(error_pipe[1], STDERR_FILENO);
+        if (options.file_size_limit != RLIM_INFINITY) {
+            const rlimit limit{options.file_size_limit, options.file_size_limit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+        if (::chdir(directory.c_str()) != 0) {
+            ::_exit(127);
+        }
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(output_pipe[1]);
+    ::close(error_pipe[1]);
+    ProgramResult result;
+    drain_pipes(output_pipe[0], error_pipe[0], result);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        result.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal_number = WTERMSIG(status);
+    }
+    return result;
+}
+
+ScratchDirectory::ScratchDirectory() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                          "/dravik-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    path_ = pattern;
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ignored;
+    // Give back any write right a test took away before removing.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchDirectory::file(std::string_view name) const {
+    return path_ + "/" + std::string(name);
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return content.str();
+}
+
+bool file_exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+void write_file(const std::string& path, std::string_view bytes) {
+    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!stream) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <vector>
+
+// Runs the built dravik program in a scratch directory and collects what it
+// printed, for the end-to-end tests.
+
+struct ProgramResult {
+    int exit_status = -1;     // exit status, or -1 if it did not exit normally
+    int signal_number = 0;    // the signal that ended it, if any
+    std::string output;       // everything written to standard output
+    std::string error_output; // everything written to standard error
+};
+
+struct RunOptions {
+    // A limit on the size of files the program writes (RLIMIT_FSIZE); the
+    // program then ignores SIGXFSZ, so writes past it fail with EFBIG.
+    rlim_t file_size_limit = RLIM_INFINITY;
+};
+
+// Path of the dravik binary under test.
+std::string dravik_binary();
+
+// Runs dravik with the arguments (not including the program name) in the
+// directory, with standard input from /dev/null and both outputs captured.
+ProgramResult run_dravik(const std::string& directory, const std::vector<std::string>& arguments,
+                         const RunOptions& options = {});
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& path() const {
+        return path_;
+    }
+    // Path of a file inside the directory.
+    std::string file(std::string_view name) const;
+
+private:
+    std::string path_;
+};
+
+// Whole content of a file (empty if it cannot be read); whether a path exists
+// (a dangling link counts); a file written with exactly these bytes.
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+void write_file(const std::string& path, std::string_view bytes);
