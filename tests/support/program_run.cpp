@@ -1,17 +1,18 @@
 #include "support/program_run.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 std::string dravik_binary() {
     return DRAVIK_BINARY;
@@ -48,6 +49,17 @@ void drain_pipes(int output_pipe, int error_pipe, ProgramResult& result) {
     }
 }
 
+// Opens a pseudo-terminal; gives its controlling side and the name of the
+// side the program writes to.
+int open_terminal(std::string& terminal_name) {
+    const int controller = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    terminal_name = ::ptsname(controller);
+    return controller;
+}
+
 }  // namespace
 
 ProgramResult run_dravik(const std::string& directory, const std::vector<std::string>& arguments,
@@ -56,6 +68,12 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     int error_pipe[2];
     if (::pipe2(output_pipe, O_CLOEXEC) != 0 || ::pipe2(error_pipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
+    }
+    std::string terminal_name;
+    if (options.output_to_terminal) {
+        // The controlling side takes the place of the output pipe's reading end.
+        ::close(output_pipe[0]);
+        output_pipe[0] = open_terminal(terminal_name);
     }
     const std::string binary = dravik_binary();
     std::vector<char*> argv;
@@ -72,7 +90,18 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     if (child == 0) {
         const int null_input = ::open("/dev/null", O_RDONLY);
         ::dup2(null_input, STDIN_FILENO);
-        ::dup2(output_pipe[1], STDOUT_FILENO);
+        if (options.output_to_terminal) {
+            ::setsid();
+            const int terminal = ::open(terminal_name.c_str(), O_RDWR);
+            ::dup2(terminal, STDOUT_FILENO);
+            // No line-end translation: collect the bytes as the program wrote them.
+            termios settings{};
+            ::tcgetattr(STDOUT_FILENO, &settings);
+            ::cfmakeraw(&settings);
+            ::tcsetattr(STDOUT_FILENO, TCSANOW, &settings);
+        } else {
+            ::dup2(output_pipe[1], STDOUT_FILENO);
+        }
         ::dup2(error_pipe[1], STDERR_FILENO);
         if (options.file_size_limit != RLIM_INFINITY) {
             const rlimit limit{options.file_size_limit, options.file_size_limit};
@@ -87,6 +116,10 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     ::close(output_pipe[1]);
     ::close(error_pipe[1]);
+    if (options.output_reader_gone) {
+        ::close(output_pipe[0]);
+        output_pipe[0] = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
     ProgramResult result;
     drain_pipes(output_pipe[0], error_pipe[0], result);
     int status = 0;
@@ -102,8 +135,8 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
 
 ScratchDirectory::ScratchDirectory() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                          "/dravik-test-XXXXXX";
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/dravik-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }

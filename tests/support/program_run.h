@@ -1,24 +1,28 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <vector>
 
 // Runs the built dravik program in a scratch directory and collects what it
 // printed, for the end-to-end tests.
 
 struct ProgramResult {
-    int exit_status = -1;     // exit status, or -1 if it did not exit normally
-    int signal_number = 0;    // the signal that ended it, if any
-    std::string output;       // everything written to standard output
-    std::string error_output; // everything written to standard error
+    int exit_status = -1;      // exit status, or -1 if it did not exit normally
+    int signal_number = 0;     // the signal that ended it, if any
+    std::string output;        // everything written to standard output
+    std::string error_output;  // everything written to standard error
 };
 
 struct RunOptions {
     // A limit on the size of files the program writes (RLIMIT_FSIZE); the
     // program then ignores SIGXFSZ, so writes past it fail with EFBIG.
     rlim_t file_size_limit = RLIM_INFINITY;
+    // Standard output is a pipe whose reader has gone before the first write.
+    bool output_reader_gone = false;
+    // Standard output is a pseudo-terminal; what reaches it is collected.
+    bool output_to_terminal = false;
 };
 
 // Path of the dravik binary under test.
@@ -32,7 +36,7 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 class ScratchDirectory {
-public:
+  public:
     ScratchDirectory();
     ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
@@ -44,7 +48,7 @@ public:
     // Path of a file inside the directory.
     std::string file(std::string_view name) const;
 
-private:
+  private:
     std::string path_;
 };
 
