@@ -7,7 +7,7 @@
 // The drawing, read from its descriptor in large blocks and filtered into
 // text (see text_filter.h). Memory stays one block whatever the file's size.
 
-constexpr std::size_t DRAWING_BLOCK_SIZE = 256 * 1024;
+constexpr std::size_t DRAWING_BLOCK_SIZE = std::size_t{256} * 1024;
 
 struct DrawingStream {
     int descriptor = -1;

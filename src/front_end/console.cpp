@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t CONSOLE_BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t CONSOLE_BUFFER_SIZE = std::size_t{64} * 1024;
 constexpr std::string_view CLEAR_SEQUENCE = "\x1b[H\x1b[2J";
 
 std::array<char, CONSOLE_BUFFER_SIZE> console_buffer;

@@ -34,7 +34,7 @@ void ensure_standard_descriptors() {
 void run_dravik(int argument_count, const char* const* arguments) {
     ensure_standard_descriptors();
     // A console reader that goes away must not end the run.
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     console_open();
 
     console_clear();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t SHIFT_CHUNK_SIZE = 1024 * 1024;
+constexpr std::size_t SHIFT_CHUNK_SIZE = std::size_t{1024} * 1024;
 
 // Writes all bytes at the offset, retrying short and interrupted writes.
 bool write_all_at(int descriptor, const char* bytes, std::size_t size, off_t offset) {

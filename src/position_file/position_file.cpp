@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t POSITION_BUFFER_SIZE = 256 * 1024;
+constexpr std::size_t POSITION_BUFFER_SIZE = std::size_t{256} * 1024;
 
 constexpr std::string_view HEADER_BEFORE_DIMENSION =
     "NAME: output\r\n"
