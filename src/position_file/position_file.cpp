@@ -81,8 +81,9 @@ void append_position_text(std::string_view text) {
 }  // namespace
 
 void open_position_file() {
-    position_descriptor =
-        ::open(POSITION_FILE_NAME, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened for reading too: a count that widens the dimension field moves
+    // the rest of the file, which is read back for that.
+    position_descriptor = ::open(POSITION_FILE_NAME, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (position_descriptor < 0) {
         end_program("tsp file could no be opened...\n", EXIT_FILE_FAILED);
     }

@@ -123,8 +123,10 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     ProgramResult result;
     drain_pipes(output_pipe[0], error_pipe[0], result);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    result.peak_memory_kib = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

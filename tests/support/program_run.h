@@ -13,6 +13,7 @@ struct ProgramResult {
     int signal_number = 0;     // the signal that ended it, if any
     std::string output;        // everything written to standard output
     std::string error_output;  // everything written to standard error
+    long peak_memory_kib = 0;  // the most resident memory the program held
 };
 
 struct RunOptions {

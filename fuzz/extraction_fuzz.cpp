@@ -1,0 +1,47 @@
+#include "support/in_memory_extraction.h"
+#include "support/reference_extraction.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// The whole extraction on an in-memory drawing, block reader, piece splitter,
+// scanner and node lines, against the plain byte-at-a-time reading. The first
+// byte of the input says how the drawing is cut into blocks; the rest is the
+// drawing. Any difference is a crash.
+
+namespace {
+
+// The cut that the first byte selects: fixed blocks of 1 to 200 bytes, random
+// blocks of up to 2 to 4096 bytes, or the whole drawing in one block.
+Chunking chosen_chunking(std::uint8_t selector, std::size_t drawing_size) {
+    if (selector < 200) {
+        return {std::size_t{selector} + 1};
+    }
+    if (selector < 248) {
+        const std::size_t largest = std::size_t{2} << ((selector - 200) % 12);
+        return random_chunking(drawing_size, selector * 1000003ULL + drawing_size, largest);
+    }
+    return {drawing_size + 1};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view drawing(reinterpret_cast<const char*>(data + 1), size - 1);
+    const Chunking chunking = chosen_chunking(data[0], drawing.size());
+    const std::string difference =
+        describe_difference(reference_extraction(drawing), in_memory_extraction(drawing, chunking));
+    if (!difference.empty()) {
+        std::fprintf(stderr, "extraction differs (first byte %u): %s\n", data[0],
+                     difference.c_str());
+        std::abort();
+    }
+    return 0;
+}

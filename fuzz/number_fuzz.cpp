@@ -1,0 +1,180 @@
+#include "extraction/attribute_number.h"
+#include "position_file/coordinate_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The number text reader and the coordinate formatter against the standard
+// conversions: every number text of digits and points must read as
+// std::from_chars reads its leading part of digits and at most one point,
+// and every coordinate must be written as std::to_chars writes it with three
+// fixed decimals, padded to seven characters, which is also what printf's
+// "%7.3f" writes.
+
+namespace {
+
+// The longest number text a found value can have, and the longest piece.
+constexpr std::size_t LONGEST_NUMBER_TEXT = 195;
+constexpr std::size_t LONGEST_PIECE = 199;
+
+[[noreturn]] void report(const char* what, std::string_view input, std::string_view expected,
+                         std::string_view actual) {
+    std::fprintf(stderr, "%s differs for \"%.*s\": expected \"%.*s\", got \"%.*s\"\n", what,
+                 static_cast<int>(input.size()), input.data(), static_cast<int>(expected.size()),
+                 expected.data(), static_cast<int>(actual.size()), actual.data());
+    std::abort();
+}
+
+std::string exact_text(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// The input bytes as a number text: digits and points stay, every other
+// byte becomes one of them.
+std::string number_text_from(std::string_view bytes) {
+    std::string text(bytes.substr(0, LONGEST_NUMBER_TEXT));
+    for (char& character : text) {
+        if ((character < '0' || character > '9') && character != '.') {
+            character = "0123456789."[static_cast<unsigned char>(character) % 11];
+        }
+    }
+    return text;
+}
+
+double expected_number(std::string_view text) {
+    std::size_t length = 0;
+    bool has_digit = false;
+    for (bool has_point = false; length < text.size(); ++length) {
+        if (text[length] == '.') {
+            if (has_point) {
+                break;
+            }
+            has_point = true;
+        } else {
+            has_digit = true;
+        }
+    }
+    double value = 0.0;
+    if (has_digit) {
+        std::from_chars(text.data(), text.data() + length, value);
+    }
+    return value;
+}
+
+void check_number_text(std::string_view text) {
+    const double expected = expected_number(text);
+    const double actual = convert_number_text(text);
+    if (std::memcmp(&expected, &actual, sizeof expected) != 0) {
+        report("convert_number_text", text, exact_text(expected), exact_text(actual));
+    }
+}
+
+// The value read from the start of a piece: found only when a byte that is
+// neither digit nor point ends its text.
+void check_read_attribute_number(std::string_view piece) {
+    std::size_t end = 0;
+    while (end < piece.size() && ((piece[end] >= '0' && piece[end] <= '9') || piece[end] == '.')) {
+        ++end;
+    }
+    const std::optional<double> expected =
+        end < piece.size() ? std::optional<double>(expected_number(piece.substr(0, end)))
+                           : std::nullopt;
+    const std::optional<double> actual = read_attribute_number(piece, 0);
+    const bool same = expected.has_value() == actual.has_value() &&
+                      (!expected || std::memcmp(&*expected, &*actual, sizeof(double)) == 0);
+    if (!same) {
+        report("read_attribute_number", piece, expected ? exact_text(*expected) : "not found",
+               actual ? exact_text(*actual) : "not found");
+    }
+}
+
+std::string padded_to_chars(double value) {
+    char text[COORDINATE_TEXT_CAPACITY];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    std::string written(text, result.ptr);
+    if (written.size() < 7) {
+        written.insert(0, 7 - written.size(), ' ');
+    }
+    return written;
+}
+
+std::string printed(double value) {
+    char text[COORDINATE_TEXT_CAPACITY + 8];
+    const int length = std::snprintf(text, sizeof text, "%7.3f", value);
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+void check_coordinate(double value) {
+    if (!std::isfinite(value)) {
+        return;
+    }
+    char text[COORDINATE_TEXT_CAPACITY];
+    const std::string actual(text, format_coordinate(text, value));
+    const std::string expected = padded_to_chars(value);
+    if (actual != expected) {
+        report("format_coordinate", exact_text(value), expected, actual);
+    }
+    const std::string by_printf = printed(value);
+    if (by_printf != expected) {
+        report("printf against to_chars", exact_text(value), by_printf, expected);
+    }
+}
+
+// The doubles nearest to the tie between two thousandths next to the value,
+// where a product that is off by its rounding would round the wrong way.
+void check_coordinates_near_a_tie(double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e15)) {
+        return;
+    }
+    const double tie = (std::floor(magnitude * 1000.0) + 0.5) / 1000.0;
+    double below = tie;
+    double above = tie;
+    for (int step = 0; step < 4; ++step) {
+        check_coordinate(below);
+        check_coordinate(-above);
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+}
+
+// Values that a number text cannot give: the raw bits of the input, and
+// binary fractions, which include the exact ties between thousandths.
+void check_coordinates_from_bits(std::string_view bytes) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, bytes.data(), std::min(bytes.size(), sizeof bits));
+    double raw = 0.0;
+    std::memcpy(&raw, &bits, sizeof raw);
+    check_coordinate(raw);
+    check_coordinates_near_a_tie(raw);
+    const double fraction =
+        std::ldexp(static_cast<double>(bits >> 24), -static_cast<int>(bits & 0x3f));
+    check_coordinate(fraction);
+    check_coordinate(-fraction);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string text = number_text_from(bytes);
+    check_number_text(text);
+    check_read_attribute_number(bytes.substr(0, LONGEST_PIECE));
+    const double value = convert_number_text(text);
+    check_coordinate(value);
+    check_coordinate(-value);
+    check_coordinates_near_a_tie(value);
+    check_coordinates_from_bits(bytes);
+    return 0;
+}

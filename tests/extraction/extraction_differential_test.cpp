@@ -1,0 +1,176 @@
+#include "support/in_memory_extraction.h"
+#include "support/random_drawing.h"
+#include "support/reference_extraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The program's block-wise reading against the plain byte-at-a-time one:
+// every drawing must give the same circles, in the same order, with the
+// same unknown positions and node lines, however it is cut into blocks.
+
+namespace {
+
+struct NamedChunking {
+    std::string name;
+    Chunking chunking;
+};
+
+// The drawing whole, byte by byte, in blocks around the piece length, in
+// large blocks and in random blocks.
+std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t seed) {
+    return {
+        {"whole", {std::max<std::size_t>(drawing_size, 1)}},
+        {"1 byte", {1}},
+        {"7 bytes", {7}},
+        {"199 bytes", {199}},
+        {"200 bytes", {200}},
+        {"4096 bytes", {4096}},
+        {"random up to 3 bytes", random_chunking(drawing_size, seed, 3)},
+        {"random up to 300 bytes", random_chunking(drawing_size, seed + 1, 300)},
+    };
+}
+
+// Compares the two readings of the drawing under every chunking; true when
+// they all agree.
+bool readings_agree(const std::string& drawing, std::uint64_t seed) {
+    const ExtractionResult expected = reference_extraction(drawing);
+    bool agree = true;
+    for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
+        const std::string difference =
+            describe_difference(expected, in_memory_extraction(drawing, cut.chunking));
+        EXPECT_EQ(difference, "") << "cut: " << cut.name;
+        agree = agree && difference.empty();
+    }
+    return agree;
+}
+
+// The events in short: "cx,cy,r;" for an accepted circle, "?;" for an
+// unknown position.
+std::string outline(const ExtractionResult& result) {
+    std::string text;
+    for (const ExtractionEvent& event : result.events) {
+        if (event.accepted) {
+            char values[100];
+            std::snprintf(values, sizeof values, "%g,%g,%g;", event.cx, event.cy, event.r);
+            text += values;
+        } else {
+            text += "?;";
+        }
+    }
+    return text;
+}
+
+struct KnownCase {
+    std::string name;
+    std::string drawing;
+    std::string outline;
+};
+
+std::string utf16_little_end_first(const std::string& text) {
+    std::string encoded = "\xff\xfe";
+    for (const char character : text) {
+        encoded += character;
+        encoded += '\0';
+    }
+    return encoded;
+}
+
+const std::string CIRCLE = "<circle cx=\"1\" cy=\"2\" r=\"3\"/>";
+
+std::vector<KnownCase> known_cases() {
+    return {
+        {"empty drawing", "", ""},
+        {"empty lines", "\n\n\n", ""},
+        {"one circle", "<circle cx=\"10\" cy=\"20\" r=\"5\" />\n", "10,20,5;"},
+        {"any attribute order", "<circle r=\"5\" cy=\"20\" cx=\"10\"/>\n", "10,20,5;"},
+        {"two circles on one line", CIRCLE + "<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n", "1,2,3;"},
+        {"end of one element and another whole", "cy=\"8\"/> " + CIRCLE + "\n", "1,8,3;"},
+        {"element over several lines", "<circle\n cx=\"1\"\n cy=\"2\" r=\"3\"/>\n", "?;"},
+        {"the word without a circle",
+         "</circle>\n<!-- semicircle -->\n<g id=\"circle12\">\n<Circle cx=\"1\" cy=\"2\" "
+         "r=\"3\"/>\n",
+         "?;?;?;"},
+        {"ellipse of class circle",
+         "<ellipse class=\"circle\" cx=\"1\" cy=\"2\" rx=\"3\" ry=\"4\"/>\n", "?;"},
+        {"signs and exponents", "<circle cx=\"-12.5\" cy=\"1e3\" r=\"2.5E-1\"/>\n", "0,1,2.5;"},
+        {"units and separators", "<circle cx=\"12.5px\" cy=\"50%\" r=\"5,5\"/>\n", "12.5,50,5;"},
+        {"points", "<circle cx=\"1.2.3\" cy=\".5\" r=\"5.\"/>\n", "1.2,0.5,5;"},
+        {"zeros, empty and point alone", "<circle cx=\"007\" cy=\"\" r=\".\"/>\n", "7,0,0;"},
+        {"plus and blank", "<circle cx=\"+5\" cy=\" 5\" r=\"1\x80\"/>\n", "0,0,1;"},
+        {"value running to the end of its piece", "<circle cy=\"2\" r=\"3\" cx=\"12\n", "?;"},
+        {"line of 500 characters", std::string(199, ' ') + CIRCLE + std::string(272, ' ') + "\n",
+         "1,2,3;"},
+        {"value cut by the piece limit",
+         std::string(170, ' ') + "<circle cy=\"2\" r=\"3\" cx=\"123456789\"/>\n", "?;"},
+        {"line of exactly 199 characters", CIRCLE + std::string(199 - CIRCLE.size(), ' ') + "\n",
+         "1,2,3;"},
+        {"empty r value at the bound", "<circle cx=\"1\" cy=\"2\" r=\"\"\n", "?;"},
+        {"empty r value one before the bound", "<circle cx=\"1\" cy=\"2\" r=\"\"/\n", "1,2,0;"},
+        {"empty cx value at the end", "<circle cy=\"2\" r=\"3\" cx=\"\"\n", "0,2,3;"},
+        {"r pattern at the end of filter",
+         "<circle filter=\"url(#f)\" cx=\"1\" cy=\"2\" r=\"3\"/>\n", "1,2,0;"},
+        {"color and no r", "<circle color=\"red\" cx=\"1\" cy=\"2\"/>\n", "1,2,0;"},
+        {"single quotes and blanks",
+         "<circle cx='1' cy=\"2\" r=\"3\"/>\n<circle cx = \"1\" cy=\"2\" r=\"3\"/>\n", "?;?;"},
+        {"carriage return inside a pattern", "<circle c\rx=\"1\" cy=\"2\" r=\"3\"/>\r\n", "1,2,3;"},
+        {"carriage returns alone end no line",
+         CIRCLE + "\r" + CIRCLE + "\r" + std::string(150, ' ') + "\r", "1,2,3;"},
+        {"end-of-text mark",
+         CIRCLE +
+             "\n<circle cx=\"4\" cy=\"5\"\x1a r=\"6\"/>\n<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n",
+         "1,2,3;?;"},
+        {"NUL inside a piece", std::string("<circle cx=\"1\"\0 cy=\"2\" r=\"3\"/>\n", 31), "?;"},
+        {"NUL at the start of a piece", std::string("\0", 1) + CIRCLE + "\n", ""},
+        {"UTF-16 drawing", utf16_little_end_first(CIRCLE + "\n" + CIRCLE + "\n"), ""},
+        {"no final line feed", "<svg>\n" + CIRCLE, "1,2,3;"},
+    };
+}
+
+// The plain reading gives what the reading rules say on these drawings, and
+// the block-wise reading agrees with it.
+TEST(ExtractionDifferential, KnownDrawings) {
+    for (const KnownCase& row : known_cases()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(outline(reference_extraction(row.drawing)), row.outline);
+        readings_agree(row.drawing, 1);
+    }
+}
+
+TEST(ExtractionDifferential, ReferenceWritesNodeAndProgressLinesAsPrintfDoes) {
+    const ExtractionResult result = reference_extraction(
+        "<circle cx=\"10\" cy=\"20\" r=\"5\"/>\n<circle cx=\"123.4567\" cy=\"0\" r=\"1\"/>\n"
+        "<circle cx=\"0.0625\" cy=\"1234.5\" r=\"2\"/>\n");
+    EXPECT_EQ(result.node_lines,
+              "1  10.000 -20.000\r\n2 123.457  -0.000\r\n3   0.062 -1234.500\r\n");
+    ASSERT_EQ(result.events.size(), 3U);
+    EXPECT_EQ(result.events[2].progress_line,
+              " pos.:   0.062 1234.500 / rad.:   2.000             \r");
+}
+
+// Seeded random drawings, each read whole, byte by byte and in blocks of
+// many sizes.
+TEST(ExtractionDifferential, RandomDrawings) {
+    constexpr std::uint64_t DRAWINGS = 2000;
+    std::size_t accepted = 0;
+    std::size_t unknown = 0;
+    int failures = 0;
+    for (std::uint64_t seed = 0; seed < DRAWINGS && failures < 5; ++seed) {
+        SCOPED_TRACE("random_drawing(" + std::to_string(seed) + ")");
+        const std::string drawing = random_drawing(seed);
+        if (!readings_agree(drawing, seed)) {
+            ++failures;
+        }
+        for (const ExtractionEvent& event : reference_extraction(drawing).events) {
+            ++(event.accepted ? accepted : unknown);
+        }
+    }
+    // The drawings must keep both kinds of circle piece coming.
+    EXPECT_GT(accepted, DRAWINGS * 3);
+    EXPECT_GT(unknown, DRAWINGS);
+}
+
+}  // namespace

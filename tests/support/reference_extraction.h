@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/extraction_result.h"
+
+#include <string_view>
+
+// The plain reading of a drawing, one byte at a time, kept as simple as it
+// can be so that it is obviously right: the text stream (carriage returns
+// dropped, input over at the first 0x1A), line pieces read like fgets into a
+// buffer of 200 characters, the line-end step, the search for "circle", the
+// scan of every position with the cx, cy and r tests in that order, number
+// texts copied into their own buffer of 200 characters and converted by
+// strtod, and the texts made by snprintf. It is the oracle for the program's
+// block-wise reading. The process must stay in the C locale.
+ExtractionResult reference_extraction(std::string_view drawing);
