@@ -33,8 +33,11 @@ void ensure_standard_descriptors() {
 
 void run_dravik(int argument_count, const char* const* arguments) {
     ensure_standard_descriptors();
-    // A console reader that goes away must not end the run.
+    // A console reader that goes away must not end the run, and a file size
+    // limit must fail a write (which removes the incomplete positions.tsp)
+    // rather than kill the process.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     console_open();
 
     console_clear();

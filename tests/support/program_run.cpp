@@ -106,7 +106,9 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         if (options.file_size_limit != RLIM_INFINITY) {
             const rlimit limit{options.file_size_limit, options.file_size_limit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, SIG_IGN);
+            // SIGXFSZ keeps its default action, which ends the process: the
+            // program must ignore it itself for the write to fail instead.
+            std::signal(SIGXFSZ, SIG_DFL);
         }
         if (::chdir(directory.c_str()) != 0) {
             ::_exit(127);

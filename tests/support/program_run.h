@@ -17,8 +17,8 @@ struct ProgramResult {
 };
 
 struct RunOptions {
-    // A limit on the size of files the program writes (RLIMIT_FSIZE); the
-    // program then ignores SIGXFSZ, so writes past it fail with EFBIG.
+    // A limit on the size of files the program writes (RLIMIT_FSIZE). The
+    // program ignores SIGXFSZ, so writes past the limit fail with EFBIG.
     rlim_t file_size_limit = RLIM_INFINITY;
     // Standard output is a pipe whose reader has gone before the first write.
     bool output_reader_gone = false;
