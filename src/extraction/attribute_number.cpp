@@ -1,8 +1,18 @@
 #include "extraction/attribute_number.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace {
+
+// Texts of at most this many digits are converted by one division: their
+// digits as a whole number, below 10^15 < 2^53, and the power of ten are both
+// exact doubles, so the quotient is rounded once from the exact value, just
+// as the decimal conversion rounds it.
+constexpr std::size_t EXACT_DIGITS = 15;
+constexpr std::array<double, EXACT_DIGITS + 1> POWERS_OF_TEN = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 bool is_digit(char character) {
     return character >= '0' && character <= '9';
@@ -12,37 +22,110 @@ bool is_number_character(char character) {
     return is_digit(character) || character == '.';
 }
 
-}  // namespace
+// The leading part of a number text, made of digits and at most one point,
+// taken in one character at a time; a second point closes it.
+struct LeadingPart {
+    std::uint64_t whole = 0;  // the digits as a number, exact while digits <= EXACT_DIGITS
+    std::size_t digits = 0;
+    std::size_t decimals = 0;
+    std::size_t length = 0;
+    bool has_point = false;
+    bool closed = false;
+};
 
-std::optional<double> read_attribute_number(std::string_view piece, std::size_t start) {
+// Takes in the next character of a number text: a digit, or else a point.
+void take_character(LeadingPart& part, char character) {
+    if (part.closed) {
+        return;
+    }
+    if (is_digit(character)) {
+        part.whole = part.whole * 10 + static_cast<std::uint64_t>(character - '0');
+        ++part.digits;
+        part.decimals += part.has_point ? 1 : 0;
+    } else if (!part.has_point) {
+        part.has_point = true;
+    } else {
+        part.closed = true;
+        return;
+    }
+    ++part.length;
+}
+
+// The value of a leading part whose text starts at `text`.
+double value_of(const LeadingPart& part, const char* text) {
+    if (part.digits == 0) {
+        return 0.0;
+    }
+    if (part.digits <= EXACT_DIGITS) {
+        return static_cast<double>(part.whole) / POWERS_OF_TEN[part.decimals];
+    }
+    double value = 0.0;
+    std::from_chars(text, text + part.length, value);
+    return value;
+}
+
+// Reads a number text character by character, for every text the common
+// form does not cover: a second point, no digit, or many digits.
+bool read_number_characters(std::string_view piece, std::size_t start, double& value) {
+    LeadingPart part;
     std::size_t end = start;
     while (end < piece.size() && is_number_character(piece[end])) {
+        take_character(part, piece[end]);
         ++end;
     }
     if (end >= piece.size()) {
+        return false;
+    }
+    value = value_of(part, piece.data() + start);
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> read_attribute_number(std::string_view piece, std::size_t start) {
+    double value = 0.0;
+    if (!read_attribute_number(piece, start, value)) {
         return std::nullopt;
     }
-    return convert_number_text(piece.substr(start, end - start));
+    return value;
+}
+
+bool read_attribute_number(std::string_view piece, std::size_t start, double& value) {
+    // The common text first: digits, perhaps a point and more digits, and a
+    // character that ends it. Anything else is read character by character.
+    const char* const text = piece.data();
+    const std::size_t length = piece.size();
+    std::uint64_t whole = 0;
+    std::size_t end = start;
+    while (end < length && is_digit(text[end])) {
+        whole = whole * 10 + static_cast<std::uint64_t>(text[end] - '0');
+        ++end;
+    }
+    std::size_t decimals = 0;
+    const bool has_point = end < length && text[end] == '.';
+    if (has_point) {
+        const std::size_t first_decimal = ++end;
+        while (end < length && is_digit(text[end])) {
+            whole = whole * 10 + static_cast<std::uint64_t>(text[end] - '0');
+            ++end;
+        }
+        decimals = end - first_decimal;
+    }
+    if (end >= length) {
+        return false;
+    }
+    const std::size_t digits = end - start - (has_point ? 1 : 0);
+    if (text[end] != '.' && digits > 0 && digits <= EXACT_DIGITS) {
+        value = static_cast<double>(whole) / POWERS_OF_TEN[decimals];
+        return true;
+    }
+    return read_number_characters(piece, start, value);
 }
 
 double convert_number_text(std::string_view number_text) {
-    std::size_t length = 0;
-    bool has_digit = false;
-    bool has_point = false;
+    LeadingPart part;
     for (const char character : number_text) {
-        if (is_digit(character)) {
-            has_digit = true;
-        } else if (!has_point) {
-            has_point = true;
-        } else {
-            break;
-        }
-        ++length;
+        take_character(part, character);
     }
-    if (!has_digit) {
-        return 0.0;
-    }
-    double value = 0.0;
-    std::from_chars(number_text.data(), number_text.data() + length, value);
-    return value;
+    return value_of(part, number_text.data());
 }

@@ -13,9 +13,7 @@ namespace {
 // Fills `value` from the text after a matched pattern, if it is still unset.
 void take_value(double& value, std::string_view piece, std::size_t value_start) {
     if (value == NO_VALUE) {
-        if (const auto number = read_attribute_number(piece, value_start)) {
-            value = *number;
-        }
+        read_attribute_number(piece, value_start, value);
     }
 }
 

@@ -6,8 +6,11 @@
 
 // The drawing, read from its descriptor in large blocks and filtered into
 // text (see text_filter.h). Memory stays one block whatever the file's size.
+// A block of 64 KiB stays in the processor's cache between the read that
+// fills it and the scan that follows, together with the output buffers;
+// larger blocks are slower, not faster.
 
-constexpr std::size_t DRAWING_BLOCK_SIZE = std::size_t{256} * 1024;
+constexpr std::size_t DRAWING_BLOCK_SIZE = std::size_t{64} * 1024;
 
 struct DrawingStream {
     int descriptor = -1;

@@ -5,9 +5,12 @@
 // The console is standard output. On a terminal, texts are collected and
 // written in few large writes, and whatever is pending goes out before the
 // program waits on the disk (see console_flush_if_terminal), so what the user
-// sees stays live. To a pipe or a file, output is fully buffered. A console
-// that fails (a pipe whose reader has gone) is ignored from then on: the run
-// never depends on its console.
+// sees stays live. A line that ends in a carriage return and is overwritten
+// whole by the next one before it has been written out is left out on a
+// terminal: the screen ends up the same, with far fewer bytes for the
+// terminal to draw. To a pipe or a file, output is fully buffered and every
+// byte is kept. A console that fails (a pipe whose reader has gone) is
+// ignored from then on: the run never depends on its console.
 
 // Finds out whether standard output is a terminal. Call once, first.
 void console_open();

@@ -1,5 +1,6 @@
 #include "position_file/coordinate_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -50,6 +51,73 @@ std::size_t write_thousandths(char* out, bool negative, std::uint64_t thousandth
     return length;
 }
 
+// Fields of values below 1000, nearly every coordinate of a drawing, are
+// put together from two table entries instead of digit by digit: the whole
+// units right-aligned in four characters, with or without a minus sign in
+// front, followed by the point and three decimals.
+constexpr std::uint64_t SMALL_UNITS = 1000;
+using FieldPart = std::array<char, 4>;
+using FieldPartTable = std::array<FieldPart, SMALL_UNITS>;
+
+// The units 0 to 999, right-aligned in four characters after a blank or,
+// when `negative`, a minus sign.
+constexpr FieldPartTable make_units_table(bool negative) {
+    FieldPartTable table{};
+    for (std::uint64_t units = 0; units < SMALL_UNITS; ++units) {
+        FieldPart& part = table[units];
+        part = {' ', ' ', ' ', ' '};
+        std::size_t position = 4;
+        std::uint64_t rest = units;
+        do {
+            part[--position] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (negative) {
+            part[position - 1] = '-';
+        }
+    }
+    return table;
+}
+
+// The point and three decimals for 0 to 999 thousandths.
+constexpr FieldPartTable make_decimals_table() {
+    FieldPartTable table{};
+    for (std::uint64_t decimals = 0; decimals < SMALL_UNITS; ++decimals) {
+        table[decimals] = {'.', static_cast<char>('0' + decimals / 100),
+                           static_cast<char>('0' + decimals / 10 % 10),
+                           static_cast<char>('0' + decimals % 10)};
+    }
+    return table;
+}
+
+constexpr FieldPartTable POSITIVE_UNITS = make_units_table(false);
+constexpr FieldPartTable NEGATIVE_UNITS = make_units_table(true);
+constexpr FieldPartTable DECIMALS = make_decimals_table();
+
+// Writes a field for fewer than 1000 units from the tables. The units part
+// starts with a blank unless a minus sign stands there; the blank is
+// dropped to fit the field of seven. Returns the length.
+std::size_t write_small_field(char* out, bool negative, std::uint64_t thousandths) {
+    const FieldPart& units = (negative ? NEGATIVE_UNITS : POSITIVE_UNITS)[thousandths / 1000];
+    const FieldPart& decimals = DECIMALS[thousandths % 1000];
+    if (units[0] == ' ') {
+        std::memcpy(out, units.data() + 1, 3);
+        std::memcpy(out + 3, decimals.data(), 4);
+        return FIELD_WIDTH;
+    }
+    std::memcpy(out, units.data(), 4);
+    std::memcpy(out + 4, decimals.data(), 4);
+    return FIELD_WIDTH + 1;
+}
+
+// Writes a number of thousandths as its field.
+std::size_t write_field(char* out, bool negative, std::uint64_t thousandths) {
+    if (thousandths < SMALL_UNITS * 1000) {
+        return write_small_field(out, negative, thousandths);
+    }
+    return pad_to_field(out, write_thousandths(out, negative, thousandths));
+}
+
 }  // namespace
 
 std::size_t format_coordinate(char* out, double value) {
@@ -61,10 +129,10 @@ std::size_t format_coordinate(char* out, double value) {
         const auto whole = static_cast<std::uint64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
         if (fraction < 0.5 - TIE_MARGIN) {
-            return pad_to_field(out, write_thousandths(out, std::signbit(value), whole));
+            return write_field(out, std::signbit(value), whole);
         }
         if (fraction > 0.5 + TIE_MARGIN) {
-            return pad_to_field(out, write_thousandths(out, std::signbit(value), whole + 1));
+            return write_field(out, std::signbit(value), whole + 1);
         }
     }
     return format_coordinate_by_to_chars(out, value);
