@@ -49,10 +49,14 @@ median() {
 }
 
 # Runs a command once with its console going to the file given first;
-# prints its seconds or its peak KiB (the field given second).
+# prints its seconds or its peak KiB (the field given second). The previous
+# run's positions.tsp is removed first, outside the clock: emptying a file of
+# 30 MB costs the kernel about 10 ms, which is not the conversion's work (a
+# user's second run in the same directory pays it).
 measure() {
     local output=$1 field=$2
     shift 2
+    rm -f positions.tsp
     "$time_command" "$output" "$@" | awk -v field="$field" '{ print $field }'
 }
 

@@ -1,8 +1,7 @@
 #include "extraction/circle_scanner.h"
 
 #include "extraction/attribute_number.h"
-
-#include <cstring>
+#include "extraction/byte_words.h"
 
 bool is_complete(const CircleAttributes& attributes) {
     return attributes.cx != NO_VALUE && attributes.cy != NO_VALUE && attributes.r != NO_VALUE;
@@ -33,11 +32,10 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
     std::size_t equals = 1;
     while (equals <= last_equals) {
-        const void* found = std::memchr(text + equals, '=', last_equals + 1 - equals);
-        if (found == nullptr) {
+        equals = find_byte(text, equals, last_equals + 1, length, '=');
+        if (equals > last_equals) {
             break;
         }
-        equals = static_cast<std::size_t>(static_cast<const char*>(found) - text);
         if (text[equals + 1] == '"') {
             const std::size_t value_start = equals + 2;
             if (equals - 1 < limit && text[equals - 1] == 'r') {

@@ -3,7 +3,7 @@
 #include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
 #include "extraction/piece_splitter.h"
-#include "extraction/progress_line.h"
+#include "extraction/circle_texts.h"
 #include "front_end/console.h"
 #include "front_end/end_program.h"
 #include "position_file/position_file.h"
@@ -19,22 +19,19 @@ namespace {
 constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view UNKNOWN_LINE = " unknown position...\n";
 
-// Shows an accepted circle in the progress line, which the next text overwrites.
-void show_progress(const CircleAttributes& circle) {
-    char line[PROGRESS_LINE_CAPACITY];
-    console_write(std::string_view(line, format_progress_line(line, circle)));
-}
-
 // Handles one piece as read: a node for a complete circle piece, an unknown
 // line for an incomplete one, nothing for any other piece.
 void handle_piece(std::string_view piece) {
     CircleAttributes circle;
     switch (examine_piece(piece, circle)) {
-        case PieceKind::CIRCLE:
-            show_progress(circle);
-            write_node_line(position_count + 1, circle.cx, circle.cy);
+        case PieceKind::CIRCLE: {
+            CircleTexts texts;
+            format_circle_texts(circle, position_count + 1, texts);
+            console_write(texts.progress());
+            write_node_line(texts.node());
             ++position_count;
             break;
+        }
         case PieceKind::UNKNOWN:
             console_write(UNKNOWN_LINE);
             break;

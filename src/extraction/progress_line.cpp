@@ -16,13 +16,14 @@ char* append_text(char* cursor, std::string_view text) {
 
 }  // namespace
 
-std::size_t format_progress_line(char* out, const CircleAttributes& circle) {
+std::size_t format_progress_line_from_fields(char* out, std::string_view cx_field,
+                                             std::string_view cy_field, std::string_view r_field) {
     char* cursor = append_text(out, PROGRESS_START);
-    cursor += format_coordinate(cursor, circle.cx);
+    cursor = copy_coordinate_field(cursor, cx_field);
     cursor = append_text(cursor, " ");
-    cursor += format_coordinate(cursor, circle.cy);
+    cursor = copy_coordinate_field(cursor, cy_field);
     cursor = append_text(cursor, PROGRESS_RADIUS);
-    cursor += format_coordinate(cursor, circle.r);
+    cursor = copy_coordinate_field(cursor, r_field);
     cursor = append_text(cursor, PROGRESS_END);
     return static_cast<std::size_t>(cursor - out);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "extraction/circle_scanner.h"
 #include "position_file/coordinate_format.h"
 
 #include <cstddef>
+#include <string_view>
 
 constexpr std::size_t PROGRESS_LINE_CAPACITY = 3 * COORDINATE_TEXT_CAPACITY + 64;
 
 // Writes the progress line of an accepted circle,
 // " pos.: %7.3f %7.3f / rad.: %7.3f" with cx, cy and r as found, then 13
-// blanks and a carriage return, so that the next text overwrites it.
+// blanks and a carriage return, so that the next text overwrites it. The
+// values come as the fields that format_coordinate writes for them.
 // Returns its length.
-std::size_t format_progress_line(char* out, const CircleAttributes& circle);
+std::size_t format_progress_line_from_fields(char* out, std::string_view cx_field,
+                                             std::string_view cy_field, std::string_view r_field);

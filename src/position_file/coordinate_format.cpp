@@ -138,6 +138,19 @@ std::size_t format_coordinate(char* out, double value) {
     return format_coordinate_by_to_chars(out, value);
 }
 
+std::size_t negate_coordinate_field(char* out, std::string_view field) {
+    // A value that is not negative rounds the same as its negation, so only
+    // the sign differs: it takes the last blank of the field, or widens it.
+    if (field.size() == FIELD_WIDTH && field.front() == ' ') {
+        std::memcpy(out, field.data(), FIELD_WIDTH);
+        out[field.find_first_not_of(' ') - 1] = '-';
+        return FIELD_WIDTH;
+    }
+    out[0] = '-';
+    std::memcpy(out + 1, field.data(), field.size());
+    return field.size() + 1;
+}
+
 std::size_t format_coordinate_by_to_chars(char* out, double value) {
     const auto result =
         std::to_chars(out, out + COORDINATE_TEXT_CAPACITY, value, std::chars_format::fixed, 3);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 // Room for any coordinate text: up to 309 integer digits, sign, point, decimals.
 constexpr std::size_t COORDINATE_TEXT_CAPACITY = 320;
@@ -10,6 +12,24 @@ constexpr std::size_t COORDINATE_TEXT_CAPACITY = 320;
 // sign for every negative value and negative zero, right-aligned in a field
 // of at least seven characters. Returns the length of the text.
 std::size_t format_coordinate(char* out, double value);
+
+// Copies a field to `out` and returns the end of the copy. Fields of the
+// usual seven characters are copied without a call to the library.
+inline char* copy_coordinate_field(char* out, std::string_view field) {
+    constexpr std::size_t usual_width = 7;
+    if (field.size() == usual_width) {
+        std::memcpy(out, field.data(), usual_width);
+    } else {
+        std::memcpy(out, field.data(), field.size());
+    }
+    return out + field.size();
+}
+
+// Writes the field of -value, given the field of a value that is not
+// negative (a text with no minus sign): the same text with a minus sign
+// before its first digit, as format_coordinate(out, -value) writes it.
+// Returns its length.
+std::size_t negate_coordinate_field(char* out, std::string_view field);
 
 // The same text, always made by std::to_chars; the reference for the above.
 std::size_t format_coordinate_by_to_chars(char* out, double value);

@@ -3,7 +3,6 @@
 #include "front_end/console.h"
 #include "front_end/end_program.h"
 #include "position_file/dimension_field.h"
-#include "position_file/node_line.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -93,9 +92,8 @@ void open_position_file() {
     append_position_text(HEADER_AFTER_DIMENSION);
 }
 
-void write_node_line(std::int64_t number, double cx, double cy) {
-    char* line = reserve_position_bytes(NODE_LINE_CAPACITY);
-    position_pending += format_node_line(line, number, cx, cy);
+void write_node_line(std::string_view node_line) {
+    append_position_text(node_line);
 }
 
 void finish_position_file(std::int64_t count) {

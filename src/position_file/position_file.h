@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // "positions.tsp" in the current directory: a TSPLIB problem of type TSP with
 // EUC_2D nodes, CR LF line ends, "EOF" with no line end at the close. The
@@ -14,8 +15,8 @@ constexpr const char* POSITION_FILE_NAME = "positions.tsp";
 // dimension field.
 void open_position_file();
 
-// Appends the node line of one accepted circle; cy is written negated.
-void write_node_line(std::int64_t number, double cx, double cy);
+// Appends the node line of one accepted circle, as format_node_line writes it.
+void write_node_line(std::string_view node_line);
 
 // Appends "EOF", fills in the count and closes the file.
 void finish_position_file(std::int64_t count);

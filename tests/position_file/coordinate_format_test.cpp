@@ -50,12 +50,29 @@ TEST(FormatCoordinate, WritesLikePercent7Point3f) {
     }
 }
 
+// The field of -v made from the field of v, for v not negative, is the
+// field that formatting -v gives.
+TEST(NegateCoordinateField, AddsTheSignBeforeTheFirstDigit) {
+    const std::vector<double> values = {0.0,    0.0004,   0.0006, 5.0,    99.9994, 99.9996,
+                                        123.45, 999.9996, 1234.5, 1e7,    12345678.9,
+                                        1e22,   0.0625,   2.5,    1e-300, 123456.0005};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        const std::string field = coordinate_text(value);
+        char negated[COORDINATE_TEXT_CAPACITY + 1];
+        EXPECT_EQ(std::string(negated, negate_coordinate_field(negated, field)),
+                  coordinate_text(-value));
+    }
+}
+
 TEST(FormatNodeLine, NumberCxAndNegatedCy) {
     char line[NODE_LINE_CAPACITY];
     EXPECT_EQ(std::string(line, format_node_line(line, 1, 10.0, 20.0)), "1  10.000 -20.000\r\n");
     EXPECT_EQ(std::string(line, format_node_line(line, 2, 123.4567, 0.0)), "2 123.457  -0.000\r\n");
     EXPECT_EQ(std::string(line, format_node_line(line, 10000000000, 0.0625, 1234.5)),
               "10000000000   0.062 -1234.500\r\n");
+    EXPECT_EQ(std::string(line, format_node_line_from_fields(line, 3, " 10.000", "1234.500")),
+              "3  10.000 -1234.500\r\n");
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "extraction/circle_piece.h"
 #include "extraction/piece_splitter.h"
-#include "extraction/progress_line.h"
+#include "extraction/circle_texts.h"
 #include "extraction/text_filter.h"
-#include "position_file/node_line.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,12 +33,10 @@ void handle_piece(std::string_view piece, ExtractionResult& result, std::int64_t
         event.cx = circle.cx;
         event.cy = circle.cy;
         event.r = circle.r;
-        std::string progress(PROGRESS_LINE_CAPACITY, '\0');
-        progress.resize(format_progress_line(progress.data(), circle));
-        event.progress_line = progress;
-        std::string node(NODE_LINE_CAPACITY, '\0');
-        node.resize(format_node_line(node.data(), position_count + 1, circle.cx, circle.cy));
-        result.node_lines += node;
+        CircleTexts texts;
+        format_circle_texts(circle, position_count + 1, texts);
+        event.progress_line = texts.progress();
+        result.node_lines += texts.node();
         ++position_count;
     }
     result.events.push_back(event);

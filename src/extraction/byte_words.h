@@ -1,0 +1,58 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Looking at eight bytes of a piece at once. A word holds the bytes in their
+// order in memory, the first in its lowest byte; the masks below set the top
+// bit of every byte that passes a test, exactly, with no carry from one byte
+// into the next. Only little-endian machines use words: elsewhere callers
+// take their byte-by-byte paths.
+
+constexpr bool WORDS_AVAILABLE = std::endian::native == std::endian::little;
+constexpr std::size_t WORD_SIZE = 8;
+
+constexpr std::uint64_t LOW_SEVEN_BITS = 0x7f7f7f7f7f7f7f7fULL;
+constexpr std::uint64_t TOP_BITS = 0x8080808080808080ULL;
+constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+
+// The eight bytes from `bytes` on.
+inline std::uint64_t load_word(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, WORD_SIZE);
+    return word;
+}
+
+// Marks the bytes equal to `wanted`.
+inline std::uint64_t bytes_equal_to(std::uint64_t word, char wanted) {
+    const std::uint64_t difference = word ^ (EVERY_BYTE * static_cast<unsigned char>(wanted));
+    return ~(((difference & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | difference) & TOP_BITS;
+}
+
+// Index of the first marked byte of a mask that is not 0.
+inline std::size_t first_marked_byte(std::uint64_t mask) {
+    return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+}
+
+// Position of the first `wanted` byte in text[from, to), or `to` if there is
+// none. Words are read only where all their bytes lie within the first
+// `length` bytes of the text.
+inline std::size_t find_byte(const char* text, std::size_t from, std::size_t to, std::size_t length,
+                             char wanted) {
+    if constexpr (WORDS_AVAILABLE) {
+        while (from < to && from + WORD_SIZE <= length) {
+            const std::uint64_t marks = bytes_equal_to(load_word(text + from), wanted);
+            if (marks != 0) {
+                const std::size_t found = from + first_marked_byte(marks);
+                return found < to ? found : to;
+            }
+            from += WORD_SIZE;
+        }
+    }
+    while (from < to && text[from] != wanted) {
+        ++from;
+    }
+    return from < to ? from : to;
+}
