@@ -6,14 +6,6 @@
 
 namespace {
 
-// Texts of at most this many digits are converted by one division: their
-// digits as a whole number, below 10^15 < 2^53, and the power of ten are both
-// exact doubles, so the quotient is rounded once from the exact value, just
-// as the decimal conversion rounds it.
-constexpr std::size_t EXACT_DIGITS = 15;
-constexpr std::array<double, EXACT_DIGITS + 1> POWERS_OF_TEN = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 bool is_digit(char character) {
     return character >= '0' && character <= '9';
 }
@@ -64,8 +56,8 @@ double value_of(const LeadingPart& part, const char* text) {
     return value;
 }
 
-// Reads a number text character by character, for every text the common
-// form does not cover: a second point, no digit, or many digits.
+}  // namespace
+
 bool read_number_characters(std::string_view piece, std::size_t start, double& value) {
     LeadingPart part;
     std::size_t end = start;
@@ -80,46 +72,12 @@ bool read_number_characters(std::string_view piece, std::size_t start, double& v
     return true;
 }
 
-}  // namespace
-
 std::optional<double> read_attribute_number(std::string_view piece, std::size_t start) {
     double value = 0.0;
     if (!read_attribute_number(piece, start, value)) {
         return std::nullopt;
     }
     return value;
-}
-
-bool read_attribute_number(std::string_view piece, std::size_t start, double& value) {
-    // The common text first: digits, perhaps a point and more digits, and a
-    // character that ends it. Anything else is read character by character.
-    const char* const text = piece.data();
-    const std::size_t length = piece.size();
-    std::uint64_t whole = 0;
-    std::size_t end = start;
-    while (end < length && is_digit(text[end])) {
-        whole = whole * 10 + static_cast<std::uint64_t>(text[end] - '0');
-        ++end;
-    }
-    std::size_t decimals = 0;
-    const bool has_point = end < length && text[end] == '.';
-    if (has_point) {
-        const std::size_t first_decimal = ++end;
-        while (end < length && is_digit(text[end])) {
-            whole = whole * 10 + static_cast<std::uint64_t>(text[end] - '0');
-            ++end;
-        }
-        decimals = end - first_decimal;
-    }
-    if (end >= length) {
-        return false;
-    }
-    const std::size_t digits = end - start - (has_point ? 1 : 0);
-    if (text[end] != '.' && digits > 0 && digits <= EXACT_DIGITS) {
-        value = static_cast<double>(whole) / POWERS_OF_TEN[decimals];
-        return true;
-    }
-    return read_number_characters(piece, start, value);
 }
 
 double convert_number_text(std::string_view number_text) {

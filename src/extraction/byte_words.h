@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Looking at eight bytes of a piece at once. A word holds the bytes in their
 // order in memory, the first in its lowest byte; the masks below set the top
 // bit of every byte that passes a test, exactly, with no carry from one byte
@@ -41,6 +45,21 @@ inline std::size_t first_marked_byte(std::uint64_t mask) {
 // `length` bytes of the text.
 inline std::size_t find_byte(const char* text, std::size_t from, std::size_t to, std::size_t length,
                              char wanted) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor compares them at once.
+    constexpr std::size_t vector_size = 16;
+    const __m128i wanted_bytes = _mm_set1_epi8(wanted);
+    while (from < to && from + vector_size <= length) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const auto marks =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted_bytes)));
+        if (marks != 0) {
+            const std::size_t found = from + static_cast<std::size_t>(std::countr_zero(marks));
+            return found < to ? found : to;
+        }
+        from += vector_size;
+    }
+#endif
     if constexpr (WORDS_AVAILABLE) {
         while (from < to && from + WORD_SIZE <= length) {
             const std::uint64_t marks = bytes_equal_to(load_word(text + from), wanted);

@@ -8,8 +8,9 @@ constexpr std::string_view CIRCLE_WORD = "circle";
 
 }  // namespace
 
-PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes) {
-    if (const void* nul = std::memchr(piece.data(), '\0', piece.size()); nul != nullptr) {
+PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bool may_hold_nul) {
+    if (const void* nul = may_hold_nul ? std::memchr(piece.data(), '\0', piece.size()) : nullptr;
+        nul != nullptr) {
         piece =
             piece.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data()));
     }

@@ -13,4 +13,7 @@ enum class PieceKind {
 // Looks at one piece as read (at most 199 bytes, its line feed included):
 // its text ends at its first NUL and loses a final line feed; a text that
 // holds "circle" is scanned for its values.
-PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes);
+// A piece known to hold no NUL byte (may_hold_nul false) is not searched for
+// one.
+PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes,
+                        bool may_hold_nul = true);

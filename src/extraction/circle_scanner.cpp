@@ -7,17 +7,6 @@ bool is_complete(const CircleAttributes& attributes) {
     return attributes.cx != NO_VALUE && attributes.cy != NO_VALUE && attributes.r != NO_VALUE;
 }
 
-namespace {
-
-// Fills `value` from the text after a matched pattern, if it is still unset.
-void take_value(double& value, std::string_view piece, std::size_t value_start) {
-    if (value == NO_VALUE) {
-        read_attribute_number(piece, value_start, value);
-    }
-}
-
-}  // namespace
-
 CircleAttributes scan_circle_line(std::string_view piece) {
     CircleAttributes attributes;
     const std::size_t length = piece.size();
@@ -31,6 +20,13 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     const char* const text = piece.data();
     const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
     std::size_t equals = 1;
+    int missing_values = 3;
+    // Fills a value from the text after its pattern, if it is still unset.
+    auto take_value = [piece, &missing_values](double& value, std::size_t value_start) {
+        if (value == NO_VALUE && read_attribute_number(piece, value_start, value)) {
+            --missing_values;
+        }
+    };
     while (equals <= last_equals) {
         equals = find_byte(text, equals, last_equals + 1, length, '=');
         if (equals > last_equals) {
@@ -39,16 +35,16 @@ CircleAttributes scan_circle_line(std::string_view piece) {
         if (text[equals + 1] == '"') {
             const std::size_t value_start = equals + 2;
             if (equals - 1 < limit && text[equals - 1] == 'r') {
-                take_value(attributes.r, piece, value_start);
+                take_value(attributes.r, value_start);
             }
             if (equals >= 2 && text[equals - 2] == 'c') {
                 if (text[equals - 1] == 'x') {
-                    take_value(attributes.cx, piece, value_start);
+                    take_value(attributes.cx, value_start);
                 } else if (text[equals - 1] == 'y') {
-                    take_value(attributes.cy, piece, value_start);
+                    take_value(attributes.cy, value_start);
                 }
             }
-            if (is_complete(attributes)) {
+            if (missing_values == 0) {
                 break;
             }
         }

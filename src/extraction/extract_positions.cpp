@@ -1,9 +1,10 @@
 #include "extraction/extract_positions.h"
 
+#include "extraction/circle_fields.h"
 #include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
 #include "extraction/piece_splitter.h"
-#include "extraction/circle_texts.h"
+#include "extraction/progress_line.h"
 #include "front_end/console.h"
 #include "front_end/end_program.h"
 #include "position_file/position_file.h"
@@ -20,15 +21,19 @@ constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view UNKNOWN_LINE = " unknown position...\n";
 
 // Handles one piece as read: a node for a complete circle piece, an unknown
-// line for an incomplete one, nothing for any other piece.
-void handle_piece(std::string_view piece) {
+// line for an incomplete one, nothing for any other piece. A piece that may
+// hold a NUL byte has its text cut there first.
+void handle_piece(std::string_view piece, bool may_hold_nul) {
     CircleAttributes circle;
-    switch (examine_piece(piece, circle)) {
+    switch (examine_piece(piece, circle, may_hold_nul)) {
         case PieceKind::CIRCLE: {
-            CircleTexts texts;
-            format_circle_texts(circle, position_count + 1, texts);
-            console_write(texts.progress());
-            write_node_line(texts.node());
+            CircleFields fields;
+            format_circle_fields(circle, fields);
+            char progress[PROGRESS_LINE_CAPACITY];
+            console_write(std::string_view(
+                progress,
+                format_progress_line_from_fields(progress, fields.cx(), fields.cy(), fields.r())));
+            write_node_line(position_count + 1, fields.cx(), fields.cy());
             ++position_count;
             break;
         }
@@ -76,7 +81,6 @@ void extract_positions(const std::string& file_name) {
     open_position_file();
 
     PieceSplitter splitter;
-    std::string_view piece;
     for (;;) {
         console_flush_if_terminal();
         const TextBlock block = read_text_block(drawing);
@@ -86,14 +90,9 @@ void extract_positions(const std::string& file_name) {
         if (block.status == BlockStatus::END) {
             break;
         }
-        give_block(splitter, block.bytes, block.size);
-        while (next_piece(splitter, piece)) {
-            handle_piece(piece);
-        }
+        split_block(splitter, block.bytes, block.size, handle_piece);
     }
-    if (last_piece(splitter, piece)) {
-        handle_piece(piece);
-    }
+    split_last_piece(splitter, handle_piece);
     close_drawing(drawing);
 
     print_summary();

@@ -31,6 +31,7 @@ bool next_piece(PieceSplitter& splitter, std::string_view& piece) {
         return false;
     }
 
+    splitter.piece_was_carried = splitter.carried_length > 0;
     if (splitter.carried_length == 0) {
         piece = std::string_view(splitter.block, taken);
     } else {
@@ -49,5 +50,6 @@ bool last_piece(PieceSplitter& splitter, std::string_view& piece) {
     }
     piece = std::string_view(splitter.carried.data(), splitter.carried_length);
     splitter.carried_length = 0;
+    splitter.piece_was_carried = true;
     return true;
 }

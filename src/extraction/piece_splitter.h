@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // A line of the drawing is read in pieces: bytes up to and including the next
@@ -16,6 +17,7 @@ struct PieceSplitter {
     std::size_t block_left = 0;
     std::array<char, MAX_PIECE_LENGTH> carried{};  // start of a piece begun in an earlier block
     std::size_t carried_length = 0;
+    bool piece_was_carried = false;  // the last piece given began in an earlier block
 };
 
 // Hands the splitter the next block. The bytes must stay valid until
@@ -28,3 +30,27 @@ bool next_piece(PieceSplitter& splitter, std::string_view& piece);
 
 // At the end of the input: gives the carried incomplete piece, if any.
 bool last_piece(PieceSplitter& splitter, std::string_view& piece);
+
+// Hands the splitter a block and calls handle(piece, may_hold_nul) for every
+// whole piece of it. The block is searched for a NUL byte once: a piece that
+// lies in a block without one needs no search of its own.
+template <typename PieceHandler>
+void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
+                 PieceHandler&& handle) {
+    const bool block_has_nul = std::memchr(bytes, '\0', size) != nullptr;
+    give_block(splitter, bytes, size);
+    std::string_view piece;
+    while (next_piece(splitter, piece)) {
+        handle(piece, block_has_nul || splitter.piece_was_carried);
+    }
+}
+
+// At the end of the input: calls handle(piece, true) for the carried
+// incomplete piece, if any.
+template <typename PieceHandler>
+void split_last_piece(PieceSplitter& splitter, PieceHandler&& handle) {
+    std::string_view piece;
+    if (last_piece(splitter, piece)) {
+        handle(piece, true);
+    }
+}

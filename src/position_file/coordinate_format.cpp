@@ -110,14 +110,6 @@ std::size_t write_small_field(char* out, bool negative, std::uint64_t thousandth
     return FIELD_WIDTH + 1;
 }
 
-// Writes a number of thousandths as its field.
-std::size_t write_field(char* out, bool negative, std::uint64_t thousandths) {
-    if (thousandths < SMALL_UNITS * 1000) {
-        return write_small_field(out, negative, thousandths);
-    }
-    return pad_to_field(out, write_thousandths(out, negative, thousandths));
-}
-
 }  // namespace
 
 std::size_t format_coordinate(char* out, double value) {
@@ -128,11 +120,12 @@ std::size_t format_coordinate(char* out, double value) {
         const double scaled = magnitude * 1000.0;
         const auto whole = static_cast<std::uint64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
-        if (fraction < 0.5 - TIE_MARGIN) {
-            return write_field(out, std::signbit(value), whole);
-        }
-        if (fraction > 0.5 + TIE_MARGIN) {
-            return write_field(out, std::signbit(value), whole + 1);
+        if (fraction < 0.5 - TIE_MARGIN || fraction > 0.5 + TIE_MARGIN) {
+            const std::uint64_t thousandths = fraction < 0.5 ? whole : whole + 1;
+            if (thousandths < SMALL_UNITS * 1000) {
+                return write_small_field(out, std::signbit(value), thousandths);
+            }
+            return pad_to_field(out, write_thousandths(out, std::signbit(value), thousandths));
         }
     }
     return format_coordinate_by_to_chars(out, value);
@@ -147,7 +140,7 @@ std::size_t negate_coordinate_field(char* out, std::string_view field) {
         return FIELD_WIDTH;
     }
     out[0] = '-';
-    std::memcpy(out + 1, field.data(), field.size());
+    copy_coordinate_field(out + 1, field);
     return field.size() + 1;
 }
 

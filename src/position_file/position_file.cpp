@@ -3,6 +3,7 @@
 #include "front_end/console.h"
 #include "front_end/end_program.h"
 #include "position_file/dimension_field.h"
+#include "position_file/node_line.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -92,8 +93,9 @@ void open_position_file() {
     append_position_text(HEADER_AFTER_DIMENSION);
 }
 
-void write_node_line(std::string_view node_line) {
-    append_position_text(node_line);
+void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field) {
+    char* line = reserve_position_bytes(NODE_LINE_CAPACITY);
+    position_pending += format_node_line_from_fields(line, number, cx_field, cy_field);
 }
 
 void finish_position_file(std::int64_t count) {

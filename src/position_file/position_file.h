@@ -15,8 +15,9 @@ constexpr const char* POSITION_FILE_NAME = "positions.tsp";
 // dimension field.
 void open_position_file();
 
-// Appends the node line of one accepted circle, as format_node_line writes it.
-void write_node_line(std::string_view node_line);
+// Appends the node line of one accepted circle from the fields of its cx and
+// cy (see format_node_line_from_fields); cy is written negated.
+void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field);
 
 // Appends "EOF", fills in the count and closes the file.
 void finish_position_file(std::int64_t count);

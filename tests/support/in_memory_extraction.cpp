@@ -1,9 +1,11 @@
 #include "support/in_memory_extraction.h"
 
+#include "extraction/circle_fields.h"
 #include "extraction/circle_piece.h"
 #include "extraction/piece_splitter.h"
-#include "extraction/circle_texts.h"
+#include "extraction/progress_line.h"
 #include "extraction/text_filter.h"
+#include "position_file/node_line.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,10 +22,12 @@ std::unique_ptr<char[]> exact_copy(const char* bytes, std::size_t size) {
 }
 
 // What the extraction run does with one piece as read.
-void handle_piece(std::string_view piece, ExtractionResult& result, std::int64_t& position_count) {
+void handle_piece(std::string_view piece, bool may_hold_nul, ExtractionResult& result,
+                  std::int64_t& position_count) {
     const std::unique_ptr<char[]> own_piece = exact_copy(piece.data(), piece.size());
     CircleAttributes circle;
-    const PieceKind kind = examine_piece(std::string_view(own_piece.get(), piece.size()), circle);
+    const PieceKind kind =
+        examine_piece(std::string_view(own_piece.get(), piece.size()), circle, may_hold_nul);
     if (kind == PieceKind::IGNORED) {
         return;
     }
@@ -33,10 +37,14 @@ void handle_piece(std::string_view piece, ExtractionResult& result, std::int64_t
         event.cx = circle.cx;
         event.cy = circle.cy;
         event.r = circle.r;
-        CircleTexts texts;
-        format_circle_texts(circle, position_count + 1, texts);
-        event.progress_line = texts.progress();
-        result.node_lines += texts.node();
+        CircleFields fields;
+        format_circle_fields(circle, fields);
+        char progress[PROGRESS_LINE_CAPACITY];
+        event.progress_line.assign(progress, format_progress_line_from_fields(
+                                                 progress, fields.cx(), fields.cy(), fields.r()));
+        char node[NODE_LINE_CAPACITY];
+        result.node_lines.append(
+            node, format_node_line_from_fields(node, position_count + 1, fields.cx(), fields.cy()));
         ++position_count;
     }
     result.events.push_back(event);
@@ -60,7 +68,9 @@ ExtractionResult in_memory_extraction(std::string_view drawing, const Chunking& 
     ExtractionResult result;
     std::int64_t position_count = 0;
     PieceSplitter splitter;
-    std::string_view piece;
+    auto handle = [&result, &position_count](std::string_view piece, bool may_hold_nul) {
+        handle_piece(piece, may_hold_nul, result, position_count);
+    };
     std::size_t offset = 0;
     std::size_t chunk_index = 0;
     bool input_ended = false;
@@ -78,13 +88,8 @@ ExtractionResult in_memory_extraction(std::string_view drawing, const Chunking& 
         // A block that lost bytes to the filter is moved into a buffer of its new size.
         const std::unique_ptr<char[]> text =
             filtered.size < size ? exact_copy(block.get(), filtered.size) : nullptr;
-        give_block(splitter, text ? text.get() : block.get(), filtered.size);
-        while (next_piece(splitter, piece)) {
-            handle_piece(piece, result, position_count);
-        }
+        split_block(splitter, text ? text.get() : block.get(), filtered.size, handle);
     }
-    if (last_piece(splitter, piece)) {
-        handle_piece(piece, result, position_count);
-    }
+    split_last_piece(splitter, handle);
     return result;
 }
