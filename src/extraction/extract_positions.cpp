@@ -29,10 +29,9 @@ void handle_piece(std::string_view piece, bool may_hold_nul) {
         case PieceKind::CIRCLE: {
             CircleFields fields;
             format_circle_fields(circle, fields);
-            char progress[PROGRESS_LINE_CAPACITY];
-            console_write(std::string_view(
-                progress,
-                format_progress_line_from_fields(progress, fields.cx(), fields.cy(), fields.r())));
+            char* const progress = console_reserve(PROGRESS_LINE_CAPACITY);
+            console_commit(
+                format_progress_line_from_fields(progress, fields.cx(), fields.cy(), fields.r()));
             write_node_line(position_count + 1, fields.cx(), fields.cy());
             ++position_count;
             break;

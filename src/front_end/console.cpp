@@ -19,6 +19,7 @@ constexpr std::size_t USUAL_TERMINAL_WIDTH = 80;
 constexpr std::size_t HELD_LINE_CAPACITY = 256;
 
 std::array<char, CONSOLE_BUFFER_SIZE> console_buffer;
+std::array<char, 4096> reserved_text;  // where reserved texts are put together on a terminal
 std::size_t console_pending = 0;
 bool console_terminal = false;
 bool console_failed = false;
@@ -162,6 +163,27 @@ void console_write(std::string_view text) {
         queue_for_terminal(text);
     } else {
         queue_text(text);
+    }
+}
+
+char* console_reserve(std::size_t capacity) {
+    if (console_failed || lines_overwritten) {
+        return reserved_text.data();  // committed through console_write
+    }
+    if (capacity > CONSOLE_BUFFER_SIZE - console_pending) {
+        console_flush();
+    }
+    return console_buffer.data() + console_pending;
+}
+
+void console_commit(std::size_t length) {
+    if (console_failed) {
+        return;
+    }
+    if (lines_overwritten) {
+        queue_for_terminal(std::string_view(reserved_text.data(), length));
+    } else {
+        console_pending += length;
     }
 }
 

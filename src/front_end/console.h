@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // The console is standard output. On a terminal, texts are collected and
@@ -23,6 +24,12 @@ void console_clear();
 
 // Queues text for standard output.
 void console_write(std::string_view text);
+
+// Room for a text of at most `capacity` bytes (4096 at most) to be written
+// in place; console_commit then queues the first `length` bytes of it, just
+// as console_write would. Saves a copy for the texts of every circle.
+char* console_reserve(std::size_t capacity);
+void console_commit(std::size_t length);
 
 // Writes out everything queued, if standard output is a terminal. Called
 // before every read of the drawing and every write of the position file.

@@ -110,6 +110,14 @@ std::size_t write_small_field(char* out, bool negative, std::uint64_t thousandth
     return FIELD_WIDTH + 1;
 }
 
+// Writes the field of a value of 1000 units or more from its thousandths.
+// Kept out of line: such values are rare, and the common path stays small
+// enough to be inlined where it is called.
+[[gnu::noinline]] std::size_t write_large_field(char* out, bool negative,
+                                                std::uint64_t thousandths) {
+    return pad_to_field(out, write_thousandths(out, negative, thousandths));
+}
+
 }  // namespace
 
 std::size_t format_coordinate(char* out, double value) {
@@ -125,7 +133,7 @@ std::size_t format_coordinate(char* out, double value) {
             if (thousandths < SMALL_UNITS * 1000) {
                 return write_small_field(out, std::signbit(value), thousandths);
             }
-            return pad_to_field(out, write_thousandths(out, std::signbit(value), thousandths));
+            return write_large_field(out, std::signbit(value), thousandths);
         }
     }
     return format_coordinate_by_to_chars(out, value);
