@@ -17,13 +17,13 @@ struct CircleFields {
     std::size_t cy_length;
     std::size_t r_length;
 
-    std::string_view cx() const {
+    [[nodiscard]] std::string_view cx() const {
         return {cx_text, cx_length};
     }
-    std::string_view cy() const {
+    [[nodiscard]] std::string_view cy() const {
         return {cy_text, cy_length};
     }
-    std::string_view r() const {
+    [[nodiscard]] std::string_view r() const {
         return {r_text, r_length};
     }
 };

@@ -53,9 +53,9 @@ TEST(FormatCoordinate, WritesLikePercent7Point3f) {
 // The field of -v made from the field of v, for v not negative, is the
 // field that formatting -v gives.
 TEST(NegateCoordinateField, AddsTheSignBeforeTheFirstDigit) {
-    const std::vector<double> values = {0.0,    0.0004,   0.0006, 5.0,    99.9994, 99.9996,
-                                        123.45, 999.9996, 1234.5, 1e7,    12345678.9,
-                                        1e22,   0.0625,   2.5,    1e-300, 123456.0005};
+    const std::vector<double> values = {0.0,    0.0004,   0.0006, 5.0,        99.9994,    99.9996,
+                                        123.45, 999.9996, 1234.5, 1e7,        12345678.9, 1e22,
+                                        0.0625, 2.5,      1e-300, 123456.0005};
     for (const double value : values) {
         SCOPED_TRACE(value);
         const std::string field = coordinate_text(value);
