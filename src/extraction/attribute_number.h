@@ -27,30 +27,35 @@ bool read_number_characters(std::string_view piece, std::size_t start, double& v
 // The same reading for the scanner's loop, without an optional to unpack:
 // stores the value and returns true when it is found; returns false and
 // leaves `value` as it was otherwise. Inline, as it runs for every value.
+// With `piece_ends_number` true, the caller knows that the last byte of the
+// piece is neither a digit nor a point, so every run of them stops before
+// the end of the piece and the loops need no check of their own.
+template <bool piece_ends_number = false>
 inline bool read_attribute_number(std::string_view piece, std::size_t start, double& value) {
     // The common text first: digits, perhaps a point and more digits, and a
     // character that ends it.
     const char* const text = piece.data();
     const std::size_t length = piece.size();
+    auto within = [length](std::size_t position) { return piece_ends_number || position < length; };
     std::uint64_t whole = 0;
     std::size_t end = start;
     unsigned digit = 0;
-    while (end < length && (digit = static_cast<unsigned char>(text[end]) - unsigned{'0'}) < 10) {
+    while (within(end) && (digit = static_cast<unsigned char>(text[end]) - unsigned{'0'}) < 10) {
         whole = whole * 10 + digit;
         ++end;
     }
     std::size_t decimals = 0;
-    const bool has_point = end < length && text[end] == '.';
+    const bool has_point = within(end) && text[end] == '.';
     if (has_point) {
         const std::size_t first_decimal = ++end;
-        while (end < length &&
+        while (within(end) &&
                (digit = static_cast<unsigned char>(text[end]) - unsigned{'0'}) < 10) {
             whole = whole * 10 + digit;
             ++end;
         }
         decimals = end - first_decimal;
     }
-    if (end >= length) {
+    if (!within(end)) {
         return false;
     }
     const std::size_t digits = end - start - (has_point ? 1 : 0);

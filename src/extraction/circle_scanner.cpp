@@ -22,8 +22,19 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     std::size_t equals = 1;
     int missing_values = 3;
     // Fills a value from the text after its pattern, if it is still unset.
-    auto take_value = [piece, &missing_values](double& value, std::size_t value_start) {
-        if (value == NO_VALUE && read_attribute_number(piece, value_start, value)) {
+    // A piece that ends in a byte other than a digit or a point ends every
+    // number in it, which lets the reading skip its checks of the end.
+    const char last = text[length - 1];
+    const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
+    auto take_value = [piece, piece_ends_number, &missing_values](double& value,
+                                                                  std::size_t value_start) {
+        if (value != NO_VALUE) {
+            return;
+        }
+        const bool found = piece_ends_number
+                               ? read_attribute_number<true>(piece, value_start, value)
+                               : read_attribute_number<false>(piece, value_start, value);
+        if (found) {
             --missing_values;
         }
     };
