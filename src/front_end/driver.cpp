@@ -17,7 +17,8 @@ constexpr std::string_view USAGE_MESSAGE = " wrong numer of arguments... use 'dr
 constexpr std::string_view SUCCESS_MESSAGE = "data succesfull extracted (positions.tsp)...";
 
 // Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that
-// positions.tsp can never be given descriptor 1 and receive console text.
+// no file the program opens can take the place of standard output and
+// receive console text.
 void ensure_standard_descriptors() {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) == -1) {

@@ -224,6 +224,19 @@ TEST(Console, ReaderThatGoesAwayDoesNotStopTheRun) {
     EXPECT_EQ(positions.substr(positions.size() - last_lines.size()), last_lines);
 }
 
+// Started with standard output closed, the program still writes a clean
+// positions.tsp: no console text reaches a file it opens.
+TEST(Console, ClosedStandardOutputLeavesThePositionFileClean) {
+    ScratchDirectory scratch;
+    write_file(scratch.file("drawing.svg"), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
+    RunOptions options;
+    options.output_closed = true;
+    const ProgramResult result = run_checked(scratch, {"drawing.svg"}, options);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")),
+              HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   5.000  -0.000\r\nEOF");
+}
+
 // On a terminal the screen is cleared first; the texts that follow are the
 // same as to a pipe.
 TEST(Console, TerminalIsClearedFirst) {

@@ -99,6 +99,8 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             ::tcgetattr(STDOUT_FILENO, &settings);
             ::cfmakeraw(&settings);
             ::tcsetattr(STDOUT_FILENO, TCSANOW, &settings);
+        } else if (options.output_closed) {
+            ::close(STDOUT_FILENO);
         } else {
             ::dup2(output_pipe[1], STDOUT_FILENO);
         }

@@ -24,6 +24,8 @@ struct RunOptions {
     bool output_reader_gone = false;
     // Standard output is a pseudo-terminal; what reaches it is collected.
     bool output_to_terminal = false;
+    // The program starts with standard output closed.
+    bool output_closed = false;
 };
 
 // Path of the dravik binary under test.
