@@ -144,10 +144,6 @@ void console_open() {
     }
 }
 
-bool console_is_terminal() {
-    return console_terminal;
-}
-
 void console_clear() {
     if (console_terminal) {
         console_write(CLEAR_SEQUENCE);
@@ -168,7 +164,7 @@ void console_write(std::string_view text) {
 
 char* console_reserve(std::size_t capacity) {
     if (console_failed || lines_overwritten) {
-        return reserved_text.data();  // committed through console_write
+        return reserved_text.data();  // queued line by line on commit
     }
     if (capacity > CONSOLE_BUFFER_SIZE - console_pending) {
         console_flush();

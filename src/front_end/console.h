@@ -16,9 +16,6 @@
 // Finds out whether standard output is a terminal. Call once, first.
 void console_open();
 
-// True when standard output is a terminal.
-bool console_is_terminal();
-
 // Clears a terminal with its escape sequence; prints nothing otherwise.
 void console_clear();
 

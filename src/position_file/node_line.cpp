@@ -1,6 +1,5 @@
 #include "position_file/node_line.h"
 
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -34,19 +33,8 @@ char* write_node_number(char* out, std::int64_t number) {
 
 }  // namespace
 
-std::size_t format_node_line(char* out, std::int64_t number, double cx, double cy) {
-    char* cursor = std::to_chars(out, out + 24, number).ptr;
-    *cursor++ = ' ';
-    cursor += format_coordinate(cursor, cx);
-    *cursor++ = ' ';
-    cursor += format_coordinate(cursor, -cy);
-    *cursor++ = '\r';
-    *cursor++ = '\n';
-    return static_cast<std::size_t>(cursor - out);
-}
-
-std::size_t format_node_line_from_fields(char* out, std::int64_t number, std::string_view cx_field,
-                                         std::string_view cy_field) {
+std::size_t format_node_line(char* out, std::int64_t number, std::string_view cx_field,
+                             std::string_view cy_field) {
     char* cursor = write_node_number(out, number);
     *cursor++ = ' ';
     cursor = copy_coordinate_field(cursor, cx_field);

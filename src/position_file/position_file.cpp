@@ -95,7 +95,7 @@ void open_position_file() {
 
 void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field) {
     char* line = reserve_position_bytes(NODE_LINE_CAPACITY);
-    position_pending += format_node_line_from_fields(line, number, cx_field, cy_field);
+    position_pending += format_node_line(line, number, cx_field, cy_field);
 }
 
 void finish_position_file(std::int64_t count) {

@@ -16,7 +16,7 @@ constexpr const char* POSITION_FILE_NAME = "positions.tsp";
 void open_position_file();
 
 // Appends the node line of one accepted circle from the fields of its cx and
-// cy (see format_node_line_from_fields); cy is written negated.
+// cy (see format_node_line); cy is written negated.
 void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field);
 
 // Appends "EOF", fills in the count and closes the file.

@@ -147,6 +147,14 @@ TEST(OddInputs, ManyRandomDrawingsInOneFile) {
     ASSERT_GT(accepted_count(reference_extraction(drawing)), 1000U);
 }
 
+// Checks a successful run that found no circle: the summary of 0 and the
+// empty problem file.
+void expect_no_circles(const ScratchDirectory& scratch, const ProgramResult& result) {
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, RUN_START + summary(0) + end_line(SUCCESS));
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")), EMPTY_PROBLEM);
+}
+
 // A NUL ends the text of its piece, so UTF-16 text gives no circle piece.
 TEST(OddInputs, Utf16DrawingHasNoCircles) {
     const std::string text = "<svg>\n" + CIRCLE_LINE + CIRCLE_LINE + "<circle cx=\"7\"/>\n</svg>\n";
@@ -159,10 +167,7 @@ TEST(OddInputs, Utf16DrawingHasNoCircles) {
         }
         ScratchDirectory scratch;
         write_file(scratch.file("drawing.svg"), drawing);
-        const ProgramResult result = run_on(scratch);
-        EXPECT_EQ(result.exit_status, 0);
-        EXPECT_EQ(result.output, RUN_START + summary(0) + end_line(SUCCESS));
-        EXPECT_EQ(read_file(scratch.file("positions.tsp")), EMPTY_PROBLEM);
+        expect_no_circles(scratch, run_on(scratch));
     }
 }
 
@@ -222,9 +227,7 @@ TEST(LargeInputs, LongDrawingWithoutLineFeedRunsInConstantMemory) {
         ScratchDirectory scratch;
         write_line_without_end(scratch.file("drawing.svg"), size);
         const ProgramResult result = run_on(scratch);
-        EXPECT_EQ(result.exit_status, 0);
-        EXPECT_EQ(result.output, RUN_START + summary(0) + end_line(SUCCESS));
-        EXPECT_EQ(read_file(scratch.file("positions.tsp")), EMPTY_PROBLEM);
+        expect_no_circles(scratch, result);
         ASSERT_GT(result.peak_memory_kib, 0);
         if (small_peak_kib == 0) {
             small_peak_kib = result.peak_memory_kib;

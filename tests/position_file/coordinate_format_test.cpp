@@ -65,13 +65,18 @@ TEST(NegateCoordinateField, AddsTheSignBeforeTheFirstDigit) {
     }
 }
 
-TEST(FormatNodeLine, NumberCxAndNegatedCy) {
+// The node line of a circle, from the fields of its values.
+std::string node_line(std::int64_t number, double cx, double cy) {
     char line[NODE_LINE_CAPACITY];
-    EXPECT_EQ(std::string(line, format_node_line(line, 1, 10.0, 20.0)), "1  10.000 -20.000\r\n");
-    EXPECT_EQ(std::string(line, format_node_line(line, 2, 123.4567, 0.0)), "2 123.457  -0.000\r\n");
-    EXPECT_EQ(std::string(line, format_node_line(line, 10000000000, 0.0625, 1234.5)),
-              "10000000000   0.062 -1234.500\r\n");
-    EXPECT_EQ(std::string(line, format_node_line_from_fields(line, 3, " 10.000", "1234.500")),
+    return {line, format_node_line(line, number, coordinate_text(cx), coordinate_text(cy))};
+}
+
+TEST(FormatNodeLine, NumberCxAndNegatedCy) {
+    EXPECT_EQ(node_line(1, 10.0, 20.0), "1  10.000 -20.000\r\n");
+    EXPECT_EQ(node_line(2, 123.4567, 0.0), "2 123.457  -0.000\r\n");
+    EXPECT_EQ(node_line(10000000000, 0.0625, 1234.5), "10000000000   0.062 -1234.500\r\n");
+    char line[NODE_LINE_CAPACITY];
+    EXPECT_EQ(std::string(line, format_node_line(line, 3, " 10.000", "1234.500")),
               "3  10.000 -1234.500\r\n");
 }
 

@@ -44,7 +44,7 @@ void handle_piece(std::string_view piece, bool may_hold_nul, ExtractionResult& r
                                                  progress, fields.cx(), fields.cy(), fields.r()));
         char node[NODE_LINE_CAPACITY];
         result.node_lines.append(
-            node, format_node_line_from_fields(node, position_count + 1, fields.cx(), fields.cy()));
+            node, format_node_line(node, position_count + 1, fields.cx(), fields.cy()));
         ++position_count;
     }
     result.events.push_back(event);
