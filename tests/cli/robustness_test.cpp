@@ -396,3 +396,50 @@ TEST(WriteFailures, WidenedDimensionField) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool ADDRESS_SPACE_IS_REAL = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool ADDRESS_SPACE_IS_REAL = false;
+#else
+constexpr bool ADDRESS_SPACE_IS_REAL = true;
+#endif
+#else
+constexpr bool ADDRESS_SPACE_IS_REAL = true;
+#endif
+
+// The drawing is scanned on a second thread, whose stack takes 8 MiB of
+// address space. Under a tight limit there is no room for it and the run
+// scans on its one thread: every limit gives either the whole, right
+// positions.tsp or none at all, and the lowest limits that work leave no room
+// for the second stack. The drawing has more circles a block than a batch
+// holds, and an incomplete one.
+TEST(MemoryLimits, EveryAddressSpaceLimitGivesTheWholeFileOrNone) {
+    if (!ADDRESS_SPACE_IS_REAL) {
+        GTEST_SKIP() << "sanitizers reserve far more address space than any limit here";
+    }
+    const std::string drawing = circle_drawing(20000) + "<circle cx=\"1\"/>\n" + CIRCLE_LINE;
+    const ExtractionResult reading = reference_extraction(drawing);
+    constexpr rlim_t MIB = 1024 * 1024;
+    rlim_t lowest_working_limit = 0;
+    for (rlim_t limit = 4 * MIB; limit <= 24 * MIB; limit += MIB / 2) {
+        SCOPED_TRACE(limit);
+        ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), drawing);
+        RunOptions options;
+        options.address_space_limit = limit;
+        const ProgramResult result = run_dravik(scratch.path(), {"drawing.svg"}, options);
+        if (result.exit_status == 0) {
+            EXPECT_EQ(result.output, expected_console(reading));
+            EXPECT_EQ(read_file(scratch.file("positions.tsp")), expected_positions(reading));
+            if (lowest_working_limit == 0) {
+                lowest_working_limit = limit;
+            }
+        } else {
+            EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+        }
+    }
+    ASSERT_NE(lowest_working_limit, 0U);
+    EXPECT_LT(lowest_working_limit, 8 * MIB) << "no run without room for a second thread";
+}
