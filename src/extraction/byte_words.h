@@ -75,3 +75,30 @@ inline std::size_t find_byte(const char* text, std::size_t from, std::size_t to,
     }
     return from < to ? from : to;
 }
+
+// Bytes are also marked 64 at a time in a mask with one bit a byte, bit i
+// for the byte at i.
+constexpr std::size_t MARK_WINDOW_SIZE = 64;
+
+// Marks the bytes equal to `wanted` among the first `count` bytes (at most
+// MARK_WINDOW_SIZE); the bytes from `count` on are not read.
+inline std::uint64_t mark_bytes(const char* bytes, std::size_t count, char wanted) {
+    std::uint64_t marks = 0;
+#if defined(__SSE2__)
+    if (count == MARK_WINDOW_SIZE) {
+        constexpr std::size_t vector_size = 16;
+        const __m128i wanted_bytes = _mm_set1_epi8(wanted);
+        for (std::size_t offset = 0; offset < MARK_WINDOW_SIZE; offset += vector_size) {
+            const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset));
+            const auto part_marks =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted_bytes)));
+            marks |= std::uint64_t{part_marks} << offset;
+        }
+        return marks;
+    }
+#endif
+    for (std::size_t index = 0; index < count; ++index) {
+        marks |= std::uint64_t{bytes[index] == wanted} << index;
+    }
+    return marks;
+}

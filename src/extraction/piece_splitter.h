@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -15,6 +16,11 @@ constexpr std::size_t MAX_PIECE_LENGTH = 199;
 struct PieceSplitter {
     const char* block = nullptr;  // unread rest of the current block
     std::size_t block_left = 0;
+    // Line feeds of the current block are marked 64 bytes at a time: the
+    // window starts at `window` and ends before `window_end`.
+    const char* window = nullptr;
+    const char* window_end = nullptr;
+    std::uint64_t window_marks = 0;
     std::array<char, MAX_PIECE_LENGTH> carried{};  // start of a piece begun in an earlier block
     std::size_t carried_length = 0;
     bool piece_was_carried = false;  // the last piece given began in an earlier block
