@@ -1,4 +1,5 @@
 #include "extraction/attribute_number.h"
+#include "extraction/short_number.h"
 #include "position_file/coordinate_format.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@
 // std::from_chars reads its leading part of digits and at most one point,
 // and every coordinate must be written as std::to_chars writes it with three
 // fixed decimals, padded to seven characters, which is also what printf's
-// "%7.3f" writes.
+// "%7.3f" writes. A short field made straight from a number text must be
+// the field of the value read from it.
 
 namespace {
 
@@ -99,6 +101,28 @@ void check_read_attribute_number(std::string_view piece) {
     }
 }
 
+std::string padded_to_chars(double value);
+
+// A short field made from the start of a piece: only for a value that is
+// found, and then the field of that value.
+void check_short_number(std::string_view piece) {
+    ShortField field = 0;
+    if (!read_short_number(piece.data(), 0, piece.size(), field)) {
+        return;
+    }
+    const std::optional<double> value = read_attribute_number(piece, 0);
+    char text[sizeof field];
+    std::memcpy(text, &field, sizeof field);
+    const std::string actual(text, SHORT_FIELD_LENGTH);
+    if (!value) {
+        report("read_short_number of a value not found", piece, "not found", actual);
+    }
+    const std::string expected = padded_to_chars(*value);
+    if (actual != expected || text[SHORT_FIELD_LENGTH] != '\0') {
+        report("read_short_number", piece, expected, actual);
+    }
+}
+
 std::string padded_to_chars(double value) {
     char text[COORDINATE_TEXT_CAPACITY];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
@@ -171,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = number_text_from(bytes);
     check_number_text(text);
     check_read_attribute_number(bytes.substr(0, LONGEST_PIECE));
+    check_short_number(bytes.substr(0, LONGEST_PIECE));
     const double value = convert_number_text(text);
     check_coordinate(value);
     check_coordinate(-value);

@@ -26,9 +26,14 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     const char last = text[length - 1];
     const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
     // Fills a value from the text after its pattern, if it is still unset.
-    auto take_value = [piece, piece_ends_number, &missing_values](double& value,
-                                                                  std::size_t value_start) {
+    auto take_value = [piece, piece_ends_number, &missing_values](
+                          double& value, ShortField& field, std::size_t value_start) {
         if (value != NO_VALUE) {
+            return;
+        }
+        if (read_short_number(piece.data(), value_start, piece.size(), field)) {
+            value = SHORT_VALUE;
+            --missing_values;
             return;
         }
         const bool found = piece_ends_number
@@ -46,13 +51,13 @@ CircleAttributes scan_circle_line(std::string_view piece) {
         if (text[equals + 1] == '"') {
             const std::size_t value_start = equals + 2;
             if (equals - 1 < limit && text[equals - 1] == 'r') {
-                take_value(attributes.r, value_start);
+                take_value(attributes.r, attributes.r_field, value_start);
             }
             if (equals >= 2 && text[equals - 2] == 'c') {
                 if (text[equals - 1] == 'x') {
-                    take_value(attributes.cx, value_start);
+                    take_value(attributes.cx, attributes.cx_field, value_start);
                 } else if (text[equals - 1] == 'y') {
-                    take_value(attributes.cy, value_start);
+                    take_value(attributes.cy, attributes.cy_field, value_start);
                 }
             }
             if (missing_values == 0) {

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "extraction/short_number.h"
+
 #include <string_view>
 
 // Marker of a value not found; found values are never negative.
 constexpr double NO_VALUE = -1.0;
+// Marker of a value found as a short number text: its field says it all.
+constexpr double SHORT_VALUE = -2.0;
 
 struct CircleAttributes {
     double cx = NO_VALUE;
     double cy = NO_VALUE;
     double r = NO_VALUE;
+    // The values' "%7.3f" fields, where their texts are short numbers (see
+    // short_number.h) and the value is SHORT_VALUE; 0 where the field is
+    // still to be made from the value.
+    ShortField cx_field = 0;
+    ShortField cy_field = 0;
+    ShortField r_field = 0;
 };
 
 // True when all three values were found.

@@ -1,5 +1,6 @@
 #include "extraction/circle_scanner.h"
 #include "extraction/circle_piece.h"
+#include "support/in_memory_extraction.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,9 @@ TEST(ExaminePiece, MatchingRules) {
         CircleAttributes attributes;
         EXPECT_EQ(examine_piece(row.piece, attributes), row.kind);
         if (row.kind != PieceKind::IGNORED) {
-            EXPECT_EQ(attributes.cx, row.cx);
-            EXPECT_EQ(attributes.cy, row.cy);
-            EXPECT_EQ(attributes.r, row.r);
+            EXPECT_EQ(found_value(attributes.cx, attributes.cx_field), row.cx);
+            EXPECT_EQ(found_value(attributes.cy, attributes.cy_field), row.cy);
+            EXPECT_EQ(found_value(attributes.r, attributes.r_field), row.r);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "position_file/node_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -34,9 +36,9 @@ void handle_piece(std::string_view piece, bool may_hold_nul, ExtractionResult& r
     ExtractionEvent event;
     if (kind == PieceKind::CIRCLE) {
         event.accepted = true;
-        event.cx = circle.cx;
-        event.cy = circle.cy;
-        event.r = circle.r;
+        event.cx = found_value(circle.cx, circle.cx_field);
+        event.cy = found_value(circle.cy, circle.cy_field);
+        event.r = found_value(circle.r, circle.r_field);
         CircleFields fields;
         format_circle_fields(circle, fields);
         char progress[PROGRESS_LINE_CAPACITY];
@@ -51,6 +53,22 @@ void handle_piece(std::string_view piece, bool may_hold_nul, ExtractionResult& r
 }
 
 }  // namespace
+
+// The value that a circle piece gives: read from the short field where the
+// scan made one (its text is the value to three decimals, and so exactly
+// the text that was read, padded), else as read.
+double found_value(double value, ShortField field) {
+    if (value != SHORT_VALUE) {
+        return value;
+    }
+    char text[sizeof field];
+    std::memcpy(text, &field, sizeof field);
+    const std::string_view digits = std::string_view(text, SHORT_FIELD_LENGTH).substr(
+        std::string_view(text, SHORT_FIELD_LENGTH).find_first_not_of(' '));
+    double parsed = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    return parsed;
+}
 
 Chunking random_chunking(std::size_t drawing_size, std::uint64_t seed, std::size_t largest) {
     std::mt19937_64 generator(seed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extraction/short_number.h"
 #include "support/extraction_result.h"
 
 #include <cstddef>
@@ -12,6 +13,10 @@
 // splitter, the piece examination and the line formatting in the order in
 // which the extraction run uses them. Where the blocks end must not change
 // the result.
+
+// The value a circle piece gives for one of its attributes: the value as
+// read, or the value of its short field where the scan made one.
+double found_value(double value, ShortField field);
 
 // How a drawing is cut into blocks: these sizes in turn, the last repeating;
 // never empty, and a size of 0 counts as 1.
