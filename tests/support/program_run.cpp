@@ -112,10 +112,6 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             // program must ignore it itself for the write to fail instead.
             std::signal(SIGXFSZ, SIG_DFL);
         }
-        if (options.address_space_limit != RLIM_INFINITY) {
-            const rlimit limit{options.address_space_limit, options.address_space_limit};
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
         if (::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }

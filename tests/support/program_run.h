@@ -20,8 +20,6 @@ struct RunOptions {
     // A limit on the size of files the program writes (RLIMIT_FSIZE). The
     // program ignores SIGXFSZ, so writes past the limit fail with EFBIG.
     rlim_t file_size_limit = RLIM_INFINITY;
-    // A limit on the program's address space (RLIMIT_AS), in bytes.
-    rlim_t address_space_limit = RLIM_INFINITY;
     // Standard output is a pipe whose reader has gone before the first write.
     bool output_reader_gone = false;
     // Standard output is a pseudo-terminal; what reaches it is collected.
