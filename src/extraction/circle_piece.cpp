@@ -6,6 +6,15 @@ namespace {
 
 constexpr std::string_view CIRCLE_WORD = "circle";
 
+// True when the text holds the word. The word nearly always stands right
+// after the "<" of a circle element, which is looked at first.
+bool holds_circle_word(std::string_view text) {
+    if (text.size() > CIRCLE_WORD.size() && text.substr(1, CIRCLE_WORD.size()) == CIRCLE_WORD) {
+        return true;
+    }
+    return text.find(CIRCLE_WORD) != std::string_view::npos;
+}
+
 }  // namespace
 
 PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bool may_hold_nul) {
@@ -17,7 +26,7 @@ PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bo
     if (!piece.empty() && piece.back() == '\n') {
         piece.remove_suffix(1);
     }
-    if (piece.find(CIRCLE_WORD) == std::string_view::npos) {
+    if (!holds_circle_word(piece)) {
         return PieceKind::IGNORED;
     }
     attributes = scan_circle_line(piece);
