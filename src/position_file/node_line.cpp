@@ -1,34 +1,62 @@
 #include "position_file/node_line.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
 
-// The decimal digits of 0 to 99, two characters each.
-constexpr char DIGIT_PAIRS[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// Node numbers come one after the other, so the text of the last one is
+// kept and the next is made by adding one to its digits, as an odometer
+// does; any other number is written out in full.
+struct NodeNumberText {
+    std::int64_t number = -1;
+    std::array<char, 24> digits{};  // the text, from digits[0]; the rest unused
+    std::size_t length = 0;
+};
+NodeNumberText last_node_number;
+
+// Makes the text of a number, which is never negative, in full.
+void make_node_number_text(NodeNumberText& text, std::int64_t number) {
+    auto rest = static_cast<std::uint64_t>(number);
+    char reversed[20];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    for (std::size_t index = 0; index < count; ++index) {
+        text.digits[index] = reversed[count - 1 - index];
+    }
+    text.length = count;
+    text.number = number;
+}
+
+// Turns the text of a number into that of the next one.
+void advance_node_number_text(NodeNumberText& text) {
+    std::size_t index = text.length;
+    while (index > 0 && text.digits[index - 1] == '9') {
+        text.digits[--index] = '0';
+    }
+    if (index > 0) {
+        ++text.digits[index - 1];
+    } else {
+        // All nines: one digit more, a one followed by the zeros.
+        text.digits[text.length++] = '0';
+        text.digits[0] = '1';
+    }
+    ++text.number;
+}
 
 // Writes a node number, which is never negative, in decimal; returns the end.
 char* write_node_number(char* out, std::int64_t number) {
-    auto rest = static_cast<std::uint64_t>(number);
-    char digits[20];
-    char* start = digits + sizeof digits;
-    while (rest >= 100) {
-        start -= 2;
-        std::memcpy(start, DIGIT_PAIRS + 2 * (rest % 100), 2);
-        rest /= 100;
+    NodeNumberText& text = last_node_number;
+    if (number == text.number + 1 && text.number >= 0) {
+        advance_node_number_text(text);
+    } else if (number != text.number) {
+        make_node_number_text(text, number);
     }
-    if (rest >= 10) {
-        start -= 2;
-        std::memcpy(start, DIGIT_PAIRS + 2 * rest, 2);
-    } else {
-        *--start = static_cast<char>('0' + rest);
-    }
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
-    std::memcpy(out, start, length);
-    return out + length;
+    std::memcpy(out, text.digits.data(), text.digits.size());
+    return out + text.length;
 }
 
 }  // namespace
