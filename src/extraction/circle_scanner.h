@@ -21,6 +21,12 @@ struct CircleAttributes {
     ShortField r_field = 0;
 };
 
+// True when all three values were found as short number texts.
+inline bool has_short_fields(const CircleAttributes& attributes) {
+    return attributes.cx == SHORT_VALUE && attributes.cy == SHORT_VALUE &&
+           attributes.r == SHORT_VALUE;
+}
+
 // True when all three values were found.
 bool is_complete(const CircleAttributes& attributes);
 

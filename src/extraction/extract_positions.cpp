@@ -27,6 +27,14 @@ void handle_piece(std::string_view piece, bool may_hold_nul) {
     CircleAttributes circle;
     switch (examine_piece(piece, circle, may_hold_nul)) {
         case PieceKind::CIRCLE: {
+            if (has_short_fields(circle)) {
+                char* const progress = console_reserve(PROGRESS_LINE_CAPACITY);
+                console_commit(format_progress_line_from_short_fields(
+                    progress, circle.cx_field, circle.cy_field, circle.r_field));
+                write_short_node_line(position_count + 1, circle.cx_field, circle.cy_field);
+                ++position_count;
+                break;
+            }
             CircleFields fields;
             format_circle_fields(circle, fields);
             char* const progress = console_reserve(PROGRESS_LINE_CAPACITY);

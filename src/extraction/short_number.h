@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extraction/byte_words.h"
+#include "position_file/coordinate_format.h"
 
 #include <array>
 #include <bit>
@@ -13,13 +14,9 @@
 // field is made from the text itself: the double nearest to the text is
 // within far less than half a thousandth of it, so rounding it to three
 // decimals gives back the text's own digits, padded with zeros to three
-// decimals and with blanks to seven characters ("882.940", "  5.000").
+// decimals and with blanks to seven characters ("882.940", "  5.000"), held
+// as a ShortField.
 //
-// A short field holds those seven characters in the word's first seven bytes
-// and a zero byte last; 0 stands for no field.
-using ShortField = std::uint64_t;
-constexpr std::size_t SHORT_FIELD_LENGTH = 7;
-
 // The bytes of "   .000", the field before any digit is put in.
 constexpr ShortField EMPTY_SHORT_FIELD = 0x0030'3030'2e20'2020ULL;
 

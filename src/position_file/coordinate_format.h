@@ -1,8 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+// A field of the usual seven characters held in one word, on machines that
+// keep a word's first byte lowest in memory: the characters in the first
+// seven bytes, a zero byte last. 0 stands for no field.
+using ShortField = std::uint64_t;
+constexpr std::size_t SHORT_FIELD_LENGTH = 7;
+
+// Stores the seven characters of a short field and `next` after them.
+inline void store_short_field(char* out, ShortField field, char next) {
+    const std::uint64_t bytes =
+        field | (std::uint64_t{static_cast<unsigned char>(next)} << (8 * SHORT_FIELD_LENGTH));
+    std::memcpy(out, &bytes, sizeof bytes);
+}
 
 // Room for any coordinate text: up to 309 integer digits, sign, point, decimals.
 constexpr std::size_t COORDINATE_TEXT_CAPACITY = 320;

@@ -14,3 +14,7 @@ constexpr std::size_t NODE_LINE_CAPACITY = 24 + 2 * COORDINATE_TEXT_CAPACITY;
 // length.
 std::size_t format_node_line(char* out, std::int64_t number, std::string_view cx_field,
                              std::string_view cy_field);
+
+// The same line from the short fields of cx and cy.
+std::size_t format_node_line_from_short_fields(char* out, std::int64_t number,
+                                               ShortField cx_field, ShortField cy_field);

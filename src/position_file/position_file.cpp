@@ -98,6 +98,11 @@ void write_node_line(std::int64_t number, std::string_view cx_field, std::string
     position_pending += format_node_line(line, number, cx_field, cy_field);
 }
 
+void write_short_node_line(std::int64_t number, ShortField cx_field, ShortField cy_field) {
+    char* line = reserve_position_bytes(NODE_LINE_CAPACITY);
+    position_pending += format_node_line_from_short_fields(line, number, cx_field, cy_field);
+}
+
 void finish_position_file(std::int64_t count) {
     append_position_text(END_MARK);
     flush_position_buffer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "position_file/coordinate_format.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +20,9 @@ void open_position_file();
 // Appends the node line of one accepted circle from the fields of its cx and
 // cy (see format_node_line); cy is written negated.
 void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field);
+
+// The same from the short fields of cx and cy.
+void write_short_node_line(std::int64_t number, ShortField cx_field, ShortField cy_field);
 
 // Appends "EOF", fills in the count and closes the file.
 void finish_position_file(std::int64_t count);

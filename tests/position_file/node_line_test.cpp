@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,26 @@ TEST(NodeLine, Fields) {
     EXPECT_EQ(node_line(3, "882.940", "300.730"), "3 882.940 -300.730\r\n");
     EXPECT_EQ(node_line(3, "12345.000", " 12.300"), "3 12345.000 -12.300\r\n");
     EXPECT_EQ(node_line(3, "1000.000", "1000.000"), "3 1000.000 -1000.000\r\n");
+}
+
+ShortField short_field(std::string_view text) {
+    ShortField field = 0;
+    std::memcpy(&field, text.data(), SHORT_FIELD_LENGTH);
+    return field;
+}
+
+// Short fields give the same lines as the same fields as text.
+TEST(NodeLine, ShortFieldsAsText) {
+    const std::string_view fields[] = {"  0.000", "  1.500", " 12.300", "882.940", "999.999"};
+    for (const std::string_view cx : fields) {
+        for (const std::string_view cy : fields) {
+            SCOPED_TRACE(std::string(cx) + "," + std::string(cy));
+            char line[NODE_LINE_CAPACITY];
+            const std::string got(line, format_node_line_from_short_fields(
+                                            line, 42, short_field(cx), short_field(cy)));
+            EXPECT_EQ(got, node_line(42, cx, cy));
+        }
+    }
 }
 
 }  // namespace

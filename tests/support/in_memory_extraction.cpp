@@ -39,14 +39,24 @@ void handle_piece(std::string_view piece, bool may_hold_nul, ExtractionResult& r
         event.cx = found_value(circle.cx, circle.cx_field);
         event.cy = found_value(circle.cy, circle.cy_field);
         event.r = found_value(circle.r, circle.r_field);
-        CircleFields fields;
-        format_circle_fields(circle, fields);
         char progress[PROGRESS_LINE_CAPACITY];
-        event.progress_line.assign(progress, format_progress_line_from_fields(
-                                                 progress, fields.cx(), fields.cy(), fields.r()));
         char node[NODE_LINE_CAPACITY];
-        result.node_lines.append(
-            node, format_node_line(node, position_count + 1, fields.cx(), fields.cy()));
+        std::size_t progress_length = 0;
+        std::size_t node_length = 0;
+        if (has_short_fields(circle)) {
+            progress_length = format_progress_line_from_short_fields(
+                progress, circle.cx_field, circle.cy_field, circle.r_field);
+            node_length = format_node_line_from_short_fields(node, position_count + 1,
+                                                             circle.cx_field, circle.cy_field);
+        } else {
+            CircleFields fields;
+            format_circle_fields(circle, fields);
+            progress_length =
+                format_progress_line_from_fields(progress, fields.cx(), fields.cy(), fields.r());
+            node_length = format_node_line(node, position_count + 1, fields.cx(), fields.cy());
+        }
+        event.progress_line.assign(progress, progress_length);
+        result.node_lines.append(node, node_length);
         ++position_count;
     }
     result.events.push_back(event);
