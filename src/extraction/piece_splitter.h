@@ -1,6 +1,10 @@
 #pragma once
 
+#include "extraction/byte_words.h"
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,49 +18,63 @@
 constexpr std::size_t MAX_PIECE_LENGTH = 199;
 
 struct PieceSplitter {
-    const char* block = nullptr;  // unread rest of the current block
-    std::size_t block_left = 0;
-    // Line feeds of the current block are marked 64 bytes at a time: the
-    // window starts at `window` and ends before `window_end`.
-    const char* window = nullptr;
-    const char* window_end = nullptr;
-    std::uint64_t window_marks = 0;
     std::array<char, MAX_PIECE_LENGTH> carried{};  // start of a piece begun in an earlier block
     std::size_t carried_length = 0;
-    bool piece_was_carried = false;  // the last piece given began in an earlier block
 };
 
-// Hands the splitter the next block. The bytes must stay valid until
-// next_piece has returned false for it.
-void give_block(PieceSplitter& splitter, const char* bytes, std::size_t size);
+// Adds the start of a block to the piece carried over from earlier blocks.
+// Returns the number of bytes taken; sets `piece` to the carried piece when
+// they complete it, and leaves it empty when the whole block went into it.
+std::size_t finish_carried_piece(PieceSplitter& splitter, const char* bytes, std::size_t size,
+                                 std::string_view& piece);
 
-// Gives the next whole piece, line feed included. Returns false when the
-// current block is used up; its incomplete last piece is then carried over.
-bool next_piece(PieceSplitter& splitter, std::string_view& piece);
+// Keeps the incomplete piece that ends a block (fewer than MAX_PIECE_LENGTH
+// bytes) for the next block.
+void carry_piece(PieceSplitter& splitter, const char* bytes, std::size_t size);
 
-// At the end of the input: gives the carried incomplete piece, if any.
-bool last_piece(PieceSplitter& splitter, std::string_view& piece);
-
-// Hands the splitter a block and calls handle(piece, may_hold_nul) for every
-// whole piece of it. The block is searched for a NUL byte once: a piece that
-// lies in a block without one needs no search of its own.
+// Calls handle(piece, may_hold_nul) for every whole piece of a block, in
+// order; the bytes must stay valid until it returns. The block is searched
+// for a NUL byte once, so that a piece that lies in a block without one needs
+// no search of its own; a piece carried over may always hold one. Line feeds
+// are marked 64 bytes at a time, and the pieces are taken from the marks.
 template <typename PieceHandler>
 void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
                  PieceHandler&& handle) {
     const bool block_has_nul = std::memchr(bytes, '\0', size) != nullptr;
-    give_block(splitter, bytes, size);
-    std::string_view piece;
-    while (next_piece(splitter, piece)) {
-        handle(piece, block_has_nul || splitter.piece_was_carried);
+    std::size_t start = 0;
+    if (splitter.carried_length > 0) {
+        std::string_view piece;
+        start = finish_carried_piece(splitter, bytes, size, piece);
+        if (piece.empty()) {
+            return;
+        }
+        handle(piece, true);
     }
+    for (std::size_t window = start; window < size; window += MARK_WINDOW_SIZE) {
+        std::uint64_t line_feeds =
+            mark_bytes(bytes + window, std::min(MARK_WINDOW_SIZE, size - window), '\n');
+        for (; line_feeds != 0; line_feeds &= line_feeds - 1) {
+            const std::size_t end = window + static_cast<std::size_t>(std::countr_zero(line_feeds)) + 1;
+            for (; end - start > MAX_PIECE_LENGTH; start += MAX_PIECE_LENGTH) {
+                handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul);
+            }
+            handle(std::string_view(bytes + start, end - start), block_has_nul);
+            start = end;
+        }
+    }
+    for (; size - start >= MAX_PIECE_LENGTH; start += MAX_PIECE_LENGTH) {
+        handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul);
+    }
+    carry_piece(splitter, bytes + start, size - start);
 }
 
 // At the end of the input: calls handle(piece, true) for the carried
 // incomplete piece, if any.
 template <typename PieceHandler>
 void split_last_piece(PieceSplitter& splitter, PieceHandler&& handle) {
-    std::string_view piece;
-    if (last_piece(splitter, piece)) {
-        handle(piece, true);
+    if (splitter.carried_length > 0) {
+        const std::size_t length = splitter.carried_length;
+        splitter.carried_length = 0;
+        handle(std::string_view(splitter.carried.data(), length), true);
     }
 }

@@ -10,12 +10,15 @@
 namespace {
 
 // Splits the text, handed in blocks of the given sizes (the last size
-// repeats), into its pieces.
+// repeats), into its pieces. A piece said to hold no NUL byte must hold none.
 std::vector<std::string> split_text(const std::string& text,
                                     const std::vector<std::size_t>& sizes) {
     std::vector<std::string> pieces;
     PieceSplitter splitter;
-    std::string_view piece;
+    auto collect = [&pieces](std::string_view piece, bool may_hold_nul) {
+        EXPECT_TRUE(may_hold_nul || piece.find('\0') == std::string_view::npos);
+        pieces.emplace_back(piece);
+    };
     std::size_t offset = 0;
     std::size_t size_index = 0;
     while (offset < text.size()) {
@@ -23,15 +26,10 @@ std::vector<std::string> split_text(const std::string& text,
         size_index = std::min(size_index + 1, sizes.size() - 1);
         // A copy, so that the splitter cannot read beyond the block it was given.
         const std::string block = text.substr(offset, size);
-        give_block(splitter, block.data(), block.size());
-        while (next_piece(splitter, piece)) {
-            pieces.emplace_back(piece);
-        }
+        split_block(splitter, block.data(), block.size(), collect);
         offset += size;
     }
-    if (last_piece(splitter, piece)) {
-        pieces.emplace_back(piece);
-    }
+    split_last_piece(splitter, collect);
     return pieces;
 }
 
