@@ -21,21 +21,23 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
     std::size_t equals = 1;
     int missing_values = 3;
-    // A piece that ends in a byte other than a digit or a point ends every
-    // number in it, which lets the reading skip its checks of the end.
-    const char last = text[length - 1];
-    const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
     // Fills a value from the text after its pattern, if it is still unset.
-    auto take_value = [piece, piece_ends_number, &missing_values](
-                          double& value, ShortField& field, std::size_t value_start) {
+    auto take_value = [piece, &missing_values, &attributes](double& value, ShortField& field,
+                                                            std::size_t value_start) {
         if (value != NO_VALUE) {
             return;
         }
         if (read_short_number(piece.data(), value_start, piece.size(), field)) {
             value = SHORT_VALUE;
+            ++attributes.short_values;
             --missing_values;
             return;
         }
+        // A piece that ends in a byte other than a digit or a point ends
+        // every number in it, which lets the reading skip its checks of the
+        // end.
+        const char last = piece.back();
+        const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
         const bool found = piece_ends_number
                                ? read_attribute_number<true>(piece, value_start, value)
                                : read_attribute_number<false>(piece, value_start, value);

@@ -19,12 +19,12 @@ struct CircleAttributes {
     ShortField cx_field = 0;
     ShortField cy_field = 0;
     ShortField r_field = 0;
+    int short_values = 0;  // how many of the values are SHORT_VALUE
 };
 
 // True when all three values were found as short number texts.
 inline bool has_short_fields(const CircleAttributes& attributes) {
-    return attributes.cx == SHORT_VALUE && attributes.cy == SHORT_VALUE &&
-           attributes.r == SHORT_VALUE;
+    return attributes.short_values == 3;
 }
 
 // True when all three values were found.
