@@ -54,7 +54,8 @@ void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
         std::uint64_t line_feeds =
             mark_bytes(bytes + window, std::min(MARK_WINDOW_SIZE, size - window), '\n');
         for (; line_feeds != 0; line_feeds &= line_feeds - 1) {
-            const std::size_t end = window + static_cast<std::size_t>(std::countr_zero(line_feeds)) + 1;
+            const std::size_t end =
+                window + static_cast<std::size_t>(std::countr_zero(line_feeds)) + 1;
             for (; end - start > MAX_PIECE_LENGTH; start += MAX_PIECE_LENGTH) {
                 handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul);
             }

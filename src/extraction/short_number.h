@@ -87,7 +87,7 @@ inline bool read_short_number(const char* text, std::size_t start, std::size_t l
     }
     // The field: the text moved so that its point falls on the field's.
     const std::uint64_t digit_bytes = SHORT_FIELD_DIGITS[4 * integer_digits + decimals];
-    field = ((word << (8 * (3 - integer_digits))) & digit_bytes) |
-            (EMPTY_SHORT_FIELD & ~digit_bytes);
+    field =
+        ((word << (8 * (3 - integer_digits))) & digit_bytes) | (EMPTY_SHORT_FIELD & ~digit_bytes);
     return true;
 }

@@ -73,8 +73,8 @@ std::size_t format_node_line(char* out, std::int64_t number, std::string_view cx
     return static_cast<std::size_t>(cursor - out);
 }
 
-std::size_t format_node_line_from_short_fields(char* out, std::int64_t number,
-                                               ShortField cx_field, ShortField cy_field) {
+std::size_t format_node_line_from_short_fields(char* out, std::int64_t number, ShortField cx_field,
+                                               ShortField cy_field) {
     char* cursor = write_node_number(out, number);
     *cursor++ = ' ';
     store_short_field(cursor, cx_field, ' ');

@@ -16,5 +16,5 @@ std::size_t format_node_line(char* out, std::int64_t number, std::string_view cx
                              std::string_view cy_field);
 
 // The same line from the short fields of cx and cy.
-std::size_t format_node_line_from_short_fields(char* out, std::int64_t number,
-                                               ShortField cx_field, ShortField cy_field);
+std::size_t format_node_line_from_short_fields(char* out, std::int64_t number, ShortField cx_field,
+                                               ShortField cy_field);

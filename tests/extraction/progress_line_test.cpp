@@ -21,17 +21,15 @@ TEST(ProgressLine, ShortFieldsAsText) {
         std::string_view cx, cy, r, line;
     };
     const Row rows[] = {
-        {"882.940", "300.730", "  1.640",
-         " pos.: 882.940 300.730 / rad.:   1.640             \r"},
-        {"  0.000", " 12.300", "999.999",
-         " pos.:   0.000  12.300 / rad.: 999.999             \r"},
+        {"882.940", "300.730", "  1.640", " pos.: 882.940 300.730 / rad.:   1.640             \r"},
+        {"  0.000", " 12.300", "999.999", " pos.:   0.000  12.300 / rad.: 999.999             \r"},
     };
     for (const Row& row : rows) {
         char general[PROGRESS_LINE_CAPACITY];
         char fixed[PROGRESS_LINE_CAPACITY];
-        EXPECT_EQ(std::string(general,
-                              format_progress_line_from_fields(general, row.cx, row.cy, row.r)),
-                  row.line);
+        EXPECT_EQ(
+            std::string(general, format_progress_line_from_fields(general, row.cx, row.cy, row.r)),
+            row.line);
         EXPECT_EQ(std::string(fixed, format_progress_line_from_short_fields(
                                          fixed, short_field(row.cx), short_field(row.cy),
                                          short_field(row.r))),

@@ -99,7 +99,8 @@ TEST(ShortNumber, EveryShortTextAsToChars) {
                     text += '.';
                     if (decimals > 0) {
                         const std::string digits = std::to_string(fraction);
-                        text += std::string(static_cast<std::size_t>(decimals) - digits.size(), '0');
+                        text +=
+                            std::string(static_cast<std::size_t>(decimals) - digits.size(), '0');
                         text += digits;
                     }
                 }
@@ -126,7 +127,8 @@ TEST(ShortNumber, RandomTextsAreTurnedDownOrRight) {
     auto pick = [&generator](int lowest, int highest) {
         return std::uniform_int_distribution<int>(lowest, highest)(generator);
     };
-    const std::string_view endings[] = {"\"", " ", "-", "e", "/", "\xb2", std::string_view("\0", 1)};
+    const std::string_view endings[] = {
+        "\"", " ", "-", "e", "/", "\xb2", std::string_view("\0", 1)};
     int taken = 0;
     for (int round = 0; round < 400'000; ++round) {
         std::string text;

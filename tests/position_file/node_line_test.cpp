@@ -34,9 +34,24 @@ TEST(NodeLine, NumbersInTurnAndOutOfTurn) {
             FAIL() << "number " << number << ": got \"" << got << "\"";
         }
     }
-    const std::vector<std::int64_t> numbers = {
-        7, 8, 8, 0, 1, 9, 10, 99, 100, 5, 999'999'999, 1'000'000'000, 1'000'000'001,
-        999'999'999'999'999'999, 1'000'000'000'000'000'000, INT64_MAX, 1, 2};
+    const std::vector<std::int64_t> numbers = {7,
+                                               8,
+                                               8,
+                                               0,
+                                               1,
+                                               9,
+                                               10,
+                                               99,
+                                               100,
+                                               5,
+                                               999'999'999,
+                                               1'000'000'000,
+                                               1'000'000'001,
+                                               999'999'999'999'999'999,
+                                               1'000'000'000'000'000'000,
+                                               INT64_MAX,
+                                               1,
+                                               2};
     for (const std::int64_t number : numbers) {
         SCOPED_TRACE(number);
         EXPECT_EQ(node_line(number, "  0.000", "  0.000"), printed_node_line(number, 0.0, 0.0));

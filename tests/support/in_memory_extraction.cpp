@@ -73,8 +73,8 @@ double found_value(double value, ShortField field) {
     }
     char text[sizeof field];
     std::memcpy(text, &field, sizeof field);
-    const std::string_view digits = std::string_view(text, SHORT_FIELD_LENGTH).substr(
-        std::string_view(text, SHORT_FIELD_LENGTH).find_first_not_of(' '));
+    const std::string_view field_text(text, SHORT_FIELD_LENGTH);
+    const std::string_view digits = field_text.substr(field_text.find_first_not_of(' '));
     double parsed = 0.0;
     std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
     return parsed;
