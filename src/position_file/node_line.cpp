@@ -48,9 +48,13 @@ void advance_node_number_text(NodeNumberText& text) {
 }
 
 // Writes a node number, which is never negative, in decimal; returns the end.
-char* write_node_number(char* out, std::int64_t number) {
+inline char* write_node_number(char* out, std::int64_t number) {
     NodeNumberText& text = last_node_number;
-    if (number == text.number + 1 && text.number >= 0) {
+    char& last_digit = text.digits[text.length == 0 ? 0 : text.length - 1];
+    if (number == text.number + 1 && last_digit < '9' && text.number >= 0) {
+        ++last_digit;  // nearly always: no digit to carry
+        text.number = number;
+    } else if (number == text.number + 1 && text.number >= 0) {
         advance_node_number_text(text);
     } else if (number != text.number) {
         make_node_number_text(text, number);
