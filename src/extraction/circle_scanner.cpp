@@ -51,16 +51,26 @@ CircleAttributes scan_circle_line(std::string_view piece) {
             break;
         }
         if (text[equals + 1] == '"') {
+            // The byte before the sign tells which pattern it can end.
             const std::size_t value_start = equals + 2;
-            if (equals - 1 < limit && text[equals - 1] == 'r') {
-                take_value(attributes.r, attributes.r_field, value_start);
-            }
-            if (equals >= 2 && text[equals - 2] == 'c') {
-                if (text[equals - 1] == 'x') {
-                    take_value(attributes.cx, attributes.cx_field, value_start);
-                } else if (text[equals - 1] == 'y') {
-                    take_value(attributes.cy, attributes.cy_field, value_start);
-                }
+            switch (text[equals - 1]) {
+                case 'x':
+                    if (equals >= 2 && text[equals - 2] == 'c') {
+                        take_value(attributes.cx, attributes.cx_field, value_start);
+                    }
+                    break;
+                case 'y':
+                    if (equals >= 2 && text[equals - 2] == 'c') {
+                        take_value(attributes.cy, attributes.cy_field, value_start);
+                    }
+                    break;
+                case 'r':
+                    if (equals - 1 < limit) {
+                        take_value(attributes.r, attributes.r_field, value_start);
+                    }
+                    break;
+                default:
+                    break;
             }
             if (missing_values == 0) {
                 break;
