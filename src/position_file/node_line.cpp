@@ -51,10 +51,11 @@ void advance_node_number_text(NodeNumberText& text) {
 inline char* write_node_number(char* out, std::int64_t number) {
     NodeNumberText& text = last_node_number;
     char& last_digit = text.digits[text.length == 0 ? 0 : text.length - 1];
-    if (number == text.number + 1 && last_digit < '9' && text.number >= 0) {
+    const bool next_in_turn = number > 0 && number - 1 == text.number;
+    if (next_in_turn && last_digit < '9') {
         ++last_digit;  // nearly always: no digit to carry
         text.number = number;
-    } else if (number == text.number + 1 && text.number >= 0) {
+    } else if (next_in_turn) {
         advance_node_number_text(text);
     } else if (number != text.number) {
         make_node_number_text(text, number);
