@@ -16,7 +16,7 @@
 // decimals gives back the text's own digits, padded with zeros to three
 // decimals and with blanks to seven characters ("882.940", "  5.000"), held
 // as a ShortField.
-//
+
 // The bytes of "   .000", the field before any digit is put in.
 constexpr ShortField EMPTY_SHORT_FIELD = 0x0030'3030'2e20'2020ULL;
 

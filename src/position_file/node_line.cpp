@@ -32,7 +32,7 @@ void make_node_number_text(NodeNumberText& text, std::int64_t number) {
 }
 
 // Turns the text of a number into that of the next one.
-void advance_node_number_text(NodeNumberText& text) {
+inline void advance_node_number_text(NodeNumberText& text) {
     std::size_t index = text.length;
     while (index > 0 && text.digits[index - 1] == '9') {
         text.digits[--index] = '0';
@@ -50,12 +50,7 @@ void advance_node_number_text(NodeNumberText& text) {
 // Writes a node number, which is never negative, in decimal; returns the end.
 inline char* write_node_number(char* out, std::int64_t number) {
     NodeNumberText& text = last_node_number;
-    char& last_digit = text.digits[text.length == 0 ? 0 : text.length - 1];
-    const bool next_in_turn = number > 0 && number - 1 == text.number;
-    if (next_in_turn && last_digit < '9') {
-        ++last_digit;  // nearly always: no digit to carry
-        text.number = number;
-    } else if (next_in_turn) {
+    if (number > 0 && number - 1 == text.number) {
         advance_node_number_text(text);
     } else if (number != text.number) {
         make_node_number_text(text, number);
