@@ -1,6 +1,7 @@
 #include "extraction/attribute_number.h"
 #include "extraction/short_number.h"
 #include "position_file/coordinate_format.h"
+#include "support/reference_numbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,28 +55,8 @@ std::string number_text_from(std::string_view bytes) {
     return text;
 }
 
-double expected_number(std::string_view text) {
-    std::size_t length = 0;
-    bool has_digit = false;
-    for (bool has_point = false; length < text.size(); ++length) {
-        if (text[length] == '.') {
-            if (has_point) {
-                break;
-            }
-            has_point = true;
-        } else {
-            has_digit = true;
-        }
-    }
-    double value = 0.0;
-    if (has_digit) {
-        std::from_chars(text.data(), text.data() + length, value);
-    }
-    return value;
-}
-
 void check_number_text(std::string_view text) {
-    const double expected = expected_number(text);
+    const double expected = reference_number_value(text);
     const double actual = convert_number_text(text);
     if (std::memcmp(&expected, &actual, sizeof expected) != 0) {
         report("convert_number_text", text, exact_text(expected), exact_text(actual));
@@ -90,7 +71,7 @@ void check_read_attribute_number(std::string_view piece) {
         ++end;
     }
     const std::optional<double> expected =
-        end < piece.size() ? std::optional<double>(expected_number(piece.substr(0, end)))
+        end < piece.size() ? std::optional<double>(reference_number_value(piece.substr(0, end)))
                            : std::nullopt;
     const std::optional<double> actual = read_attribute_number(piece, 0);
     const bool same = expected.has_value() == actual.has_value() &&
@@ -100,8 +81,6 @@ void check_read_attribute_number(std::string_view piece) {
                actual ? exact_text(*actual) : "not found");
     }
 }
-
-std::string padded_to_chars(double value);
 
 // A short field made from the start of a piece: only for a value that is
 // found, and then the field of that value.
@@ -117,20 +96,10 @@ void check_short_number(std::string_view piece) {
     if (!value) {
         report("read_short_number of a value not found", piece, "not found", actual);
     }
-    const std::string expected = padded_to_chars(*value);
+    const std::string expected = reference_field(*value);
     if (actual != expected || text[SHORT_FIELD_LENGTH] != '\0') {
         report("read_short_number", piece, expected, actual);
     }
-}
-
-std::string padded_to_chars(double value) {
-    char text[COORDINATE_TEXT_CAPACITY];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    std::string written(text, result.ptr);
-    if (written.size() < 7) {
-        written.insert(0, 7 - written.size(), ' ');
-    }
-    return written;
 }
 
 std::string printed(double value) {
@@ -145,7 +114,7 @@ void check_coordinate(double value) {
     }
     char text[COORDINATE_TEXT_CAPACITY];
     const std::string actual(text, format_coordinate(text, value));
-    const std::string expected = padded_to_chars(value);
+    const std::string expected = reference_field(value);
     if (actual != expected) {
         report("format_coordinate", exact_text(value), expected, actual);
     }

@@ -5,10 +5,10 @@
 // one point, and convert that with std::from_chars.
 
 #include "extraction/attribute_number.h"
+#include "support/reference_numbers.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -22,30 +22,6 @@ bool is_number_character(char character) {
     return (character >= '0' && character <= '9') || character == '.';
 }
 
-// The value of a number text, the plain way.
-double reference_conversion(std::string_view number_text) {
-    std::size_t length = 0;
-    bool has_point = false;
-    bool has_digit = false;
-    for (const char character : number_text) {
-        if (character == '.') {
-            if (has_point) {
-                break;
-            }
-            has_point = true;
-        } else {
-            has_digit = true;
-        }
-        ++length;
-    }
-    if (!has_digit) {
-        return 0.0;
-    }
-    double value = 0.0;
-    std::from_chars(number_text.data(), number_text.data() + length, value);
-    return value;
-}
-
 // Reading a value at `start` of the piece, the plain way.
 std::optional<double> reference_reading(std::string_view piece, std::size_t start) {
     std::size_t end = start;
@@ -55,7 +31,7 @@ std::optional<double> reference_reading(std::string_view piece, std::size_t star
     if (end >= piece.size()) {
         return std::nullopt;
     }
-    return reference_conversion(piece.substr(start, end - start));
+    return reference_number_value(piece.substr(start, end - start));
 }
 
 // Same bits: a value and its copy compare equal even where == would not.
@@ -111,7 +87,7 @@ TEST(AttributeNumberDifferential, ConversionOfRandomNumberTexts) {
     int mismatches = 0;
     for (int round = 0; round < 300'000 && mismatches < 10; ++round) {
         const std::string text = texts.next();
-        const double expected = reference_conversion(text);
+        const double expected = reference_number_value(text);
         const double got = convert_number_text(text);
         if (!same_value(got, expected)) {
             ++mismatches;

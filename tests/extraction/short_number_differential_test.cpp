@@ -5,11 +5,10 @@
 // which it must either turn down or get right.
 
 #include "extraction/short_number.h"
-#include "position_file/coordinate_format.h"
+#include "support/reference_numbers.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -19,11 +18,8 @@
 namespace {
 
 // The field that to_chars gives for the value of a number text.
-std::string reference_field(std::string_view number_text) {
-    double value = 0.0;
-    std::from_chars(number_text.data(), number_text.data() + number_text.size(), value);
-    char field[COORDINATE_TEXT_CAPACITY];
-    return {field, format_coordinate_by_to_chars(field, value)};
+std::string text_field(std::string_view number_text) {
+    return reference_field(reference_number_value(number_text));
 }
 
 // Reads the number text at the start of a piece of exactly `piece` bytes,
@@ -107,7 +103,7 @@ TEST(ShortNumber, EveryShortTextAsToChars) {
                 std::string piece = text + "\"";
                 piece.resize(8, ' ');
                 const std::string got = short_field_of(piece);
-                const std::string expected = reference_field(text);
+                const std::string expected = text_field(text);
                 if (got != expected) {
                     ADD_FAILURE() << "text \"" << text << "\": got \"" << got << "\", expected \""
                                   << expected << "\"";
@@ -147,9 +143,9 @@ TEST(ShortNumber, RandomTextsAreTurnedDownOrRight) {
         }
         ++taken;
         // Taken texts are digits with at most one point, ended by the ending.
-        if (got != reference_field(text)) {
+        if (got != text_field(text)) {
             ADD_FAILURE() << "piece \"" << piece << "\": got \"" << got << "\", expected \""
-                          << reference_field(text) << "\"";
+                          << text_field(text) << "\"";
             return;
         }
     }

@@ -5,10 +5,10 @@
 
 #include "extraction/attribute_number.h"
 #include "position_file/coordinate_format.h"
+#include "support/reference_numbers.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-// "%7.3f" the plain way.
-std::string reference_text(double value) {
-    char text[COORDINATE_TEXT_CAPACITY];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    std::string field(text, result.ptr);
-    if (field.size() < 7) {
-        field.insert(0, 7 - field.size(), ' ');
-    }
-    return field;
-}
 
 std::string formatted_text(double value) {
     char text[COORDINATE_TEXT_CAPACITY];
@@ -52,7 +41,7 @@ class FormatComparison {
 
   private:
     void check_one(double value) {
-        const std::string expected = reference_text(value);
+        const std::string expected = reference_field(value);
         const std::string got = formatted_text(value);
         if (got != expected && ++mismatches_ <= 10) {
             ADD_FAILURE() << "value " << std::hexfloat << value << std::defaultfloat << " ("
