@@ -12,6 +12,10 @@ class ByteSource {
     ByteSource& operator=(const ByteSource&) = delete;
     virtual ~ByteSource() = default;
 
+    // Makes the bytes ready to be read. Returns 0, or the errno of the
+    // failure (no such file, a directory, no right to read it).
+    virtual int open() = 0;
+
     // Reads at most `capacity` bytes into `buffer`. Returns how many were
     // read (never more than capacity), 0 at the end of the drawing, or -1
     // with errno set when reading failed. An interrupted read is retried
