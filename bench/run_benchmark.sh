@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Measures dravik on seeded stipple drawings and checks the speed targets:
-#   1. dravik with its console to /dev/null against `wc -l` on the same file;
-#   2. dravik on a pseudo-terminal against dravik with its console to a file;
-#   3. peak resident memory for 10,000 and 1,000,000 circles;
-#   4. circles and megabytes per second.
-# Every figure is the median of RUNS runs (7 unless set), measured side by
-# side, round after round. Ends with status 1 when a target is missed.
+# Measures dravik on seeded stipple drawings of three families, 1,000,000
+# circles each, and checks the speed targets:
+#   1K  the 1000 x 1000 canvas, two decimals (the benchmark's first drawing);
+#   4K  a 3840 x 5120 canvas, one decimal, trailing zeros dropped, lines
+#       indented by two blanks;
+#   8K  a 7680 x 7680 canvas, three decimals, lines indented by four blanks.
+# The targets:
+#   1. dravik with its console to /dev/null against `wc -l` on the same
+#      file, for each family;
+#   2. instructions per circle (callgrind, on drawings of 100,000 circles)
+#      of the 4K and 8K families against the 1K family's;
+#   3. dravik on a pseudo-terminal against dravik with its console to a
+#      file (1K);
+#   4. peak resident memory for 10,000 circles (1K) and 1,000,000 circles of
+#      each family;
+# and prints circles and megabytes per second. Every timed figure is the
+# median of RUNS runs (7 unless set), measured side by side, round after
+# round. Ends with status 1 when a target is missed.
 #
 #     bash bench/run_benchmark.sh
 #
@@ -19,11 +30,20 @@ runs=${RUNS:-7}
 build=$root/${BENCH_BUILD:-build/bench}
 small_count=10000
 large_count=1000000
-ratio_to_read_target=10
+counted_count=100000
+ratio_to_read_target=5
+instruction_ratio_target=1.25
 ratio_terminal_target=3
 memory_difference_target=1024  # KiB
 
-for tool in cmake script wc awk cmp; do
+families=(1K 4K 8K)
+declare -A family_options=(
+    [1K]=""
+    [4K]="--canvas 3840x5120 --decimals 1 --drop-zeros --indent 2"
+    [8K]="--canvas 7680x7680 --decimals 3 --indent 4"
+)
+
+for tool in cmake script wc awk cmp valgrind; do
     command -v "$tool" >/dev/null || { echo "the benchmark needs $tool"; exit 2; }
 done
 
@@ -37,11 +57,24 @@ time_command=$build/bench/time_command
 work=$build/bench-work
 mkdir -p "$work"
 cd "$work"
-small=stipple-$small_count.svg
-large=stipple-$large_count.svg
-"$build/bench/make_drawing" "$small_count" "$small"
-"$build/bench/make_drawing" "$large_count" "$large"
-terminal_command="$(printf '%q %q' "$dravik" "$large")"
+
+# Writes the drawing of a family with a count of circles; prints its name.
+drawing() {
+    local family=$1 count=$2 name
+    name=stipple-$family-$count.svg
+    # shellcheck disable=SC2086  # the options are words on purpose
+    "$build/bench/make_drawing" ${family_options[$family]} "$count" "$name"
+    echo "$name"
+}
+
+declare -A large counted empty
+small=$(drawing 1K "$small_count")
+for family in "${families[@]}"; do
+    large[$family]=$(drawing "$family" "$large_count")
+    counted[$family]=$(drawing "$family" "$counted_count")
+    empty[$family]=$(drawing "$family" 0)
+done
+terminal_command="$(printf '%q %q' "$dravik" "${large[1K]}")"
 
 # Prints the median of the numbers given on standard input, one a line.
 median() {
@@ -60,63 +93,129 @@ measure() {
     "$time_command" "$output" "$@" | awk -v field="$field" '{ print $field }'
 }
 
+# Prints the instructions that dravik executes on a drawing (callgrind).
+instructions() {
+    rm -f positions.tsp callgrind.out
+    valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$dravik" "$1" \
+        >/dev/null 2>&1
+    awk '/^summary:/ { print $2 }' callgrind.out
+}
+
 # Warm the page cache, and check that the terminal does not change the file.
-measure /dev/null 1 "$dravik" "$large" >/dev/null
+for family in "${families[@]}"; do
+    measure /dev/null 1 wc -l "${large[$family]}" >/dev/null
+    measure /dev/null 1 "$dravik" "${large[$family]}" >/dev/null
+done
+measure /dev/null 1 "$dravik" "${large[1K]}" >/dev/null
 cp positions.tsp positions-reference.tsp
 measure /dev/null 1 script -qfc "$terminal_command" /dev/null >/dev/null
 cmp -s positions.tsp positions-reference.tsp ||
     { echo "positions.tsp differs when the console is a terminal"; exit 1; }
-measure /dev/null 1 wc -l "$large" >/dev/null
 
-declare -a read_times null_times file_times terminal_times small_memory large_memory
-echo "measuring: $runs rounds"
-for ((round = 0; round < runs; round++)); do
-    read_times+=("$(measure /dev/null 1 wc -l "$large")")
-    null_times+=("$(measure /dev/null 1 "$dravik" "$large")")
-    file_times+=("$(measure console.txt 1 "$dravik" "$large")")
-    terminal_times+=("$(measure /dev/null 1 script -qfc "$terminal_command" /dev/null)")
-    small_memory+=("$(measure /dev/null 2 "$dravik" "$small")")
-    large_memory+=("$(measure /dev/null 2 "$dravik" "$large")")
+# Instructions per circle: the difference to a drawing without circles, so
+# that starting and ending the program are not counted.
+declare -A per_circle
+for family in "${families[@]}"; do
+    counted_instructions=$(instructions "${counted[$family]}")
+    empty_instructions=$(instructions "${empty[$family]}")
+    per_circle[$family]=$(((counted_instructions - empty_instructions) / counted_count))
 done
 
-read_time=$(printf '%s\n' "${read_times[@]}" | median)
-null_time=$(printf '%s\n' "${null_times[@]}" | median)
+declare -A read_times null_times large_memory
+declare -a file_times terminal_times small_memory
+echo "measuring: $runs rounds"
+for ((round = 0; round < runs; round++)); do
+    for family in "${families[@]}"; do
+        read_times[$family]+="$(measure /dev/null 1 wc -l "${large[$family]}") "
+        null_times[$family]+="$(measure /dev/null 1 "$dravik" "${large[$family]}") "
+        large_memory[$family]+="$(measure /dev/null 2 "$dravik" "${large[$family]}") "
+    done
+    file_times+=("$(measure console.txt 1 "$dravik" "${large[1K]}")")
+    terminal_times+=("$(measure /dev/null 1 script -qfc "$terminal_command" /dev/null)")
+    small_memory+=("$(measure /dev/null 2 "$dravik" "$small")")
+done
+
+# Prints the median of the words of a text.
+median_of() {
+    printf '%s\n' $1 | median
+}
+
+figures=()
+for family in "${families[@]}"; do
+    figures+=("$family" "$(median_of "${read_times[$family]}")"
+              "$(median_of "${null_times[$family]}")"
+              "$(median_of "${large_memory[$family]}")"
+              "$(stat -c %s "${large[$family]}")" "${per_circle[$family]}")
+done
 file_time=$(printf '%s\n' "${file_times[@]}" | median)
 terminal_time=$(printf '%s\n' "${terminal_times[@]}" | median)
 small_kib=$(printf '%s\n' "${small_memory[@]}" | median)
-large_kib=$(printf '%s\n' "${large_memory[@]}" | median)
-drawing_bytes=$(stat -c %s "$large")
 
-awk -v count="$large_count" -v bytes="$drawing_bytes" -v runs="$runs" \
-    -v read="$read_time" -v null="$null_time" -v file="$file_time" \
-    -v terminal="$terminal_time" -v small_count="$small_count" \
-    -v small_kib="$small_kib" -v large_kib="$large_kib" \
+awk -v count="$large_count" -v runs="$runs" -v counted_count="$counted_count" \
+    -v file="$file_time" -v terminal="$terminal_time" \
+    -v small_count="$small_count" -v small_kib="$small_kib" \
     -v ratio_to_read_target="$ratio_to_read_target" \
+    -v instruction_ratio_target="$instruction_ratio_target" \
     -v ratio_terminal_target="$ratio_terminal_target" \
-    -v memory_difference_target="$memory_difference_target" '
+    -v memory_difference_target="$memory_difference_target" \
+    -v figures="${figures[*]}" '
 function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
+function row(title, format, key,    line, f) {
+    line = sprintf("  %-34s", title)
+    for (f = 1; f <= families; f++) line = line sprintf(format, value[name[f], key])
+    print line
+}
 BEGIN {
-    printf "\n%d circles, %.1f MB, median of %d runs\n", count, bytes / 1e6, runs
-    printf "  wc -l                            %8.4f s\n", read
-    printf "  dravik, console to /dev/null     %8.4f s\n", null
-    printf "  dravik, console to a file        %8.4f s\n", file
-    printf "  dravik on a terminal (script)    %8.4f s\n", terminal
-    ratio_to_read = null / read
+    split(figures, word, " ")
+    families = length(word) / 6
+    for (f = 1; f <= families; f++) {
+        name[f] = word[6 * f - 5]
+        value[name[f], "name"] = name[f]
+        value[name[f], "read"] = word[6 * f - 4]
+        value[name[f], "null"] = word[6 * f - 3]
+        value[name[f], "kib"] = word[6 * f - 2]
+        value[name[f], "mb"] = word[6 * f - 1] / 1e6
+        value[name[f], "instructions"] = word[6 * f]
+        value[name[f], "ratio"] = value[name[f], "null"] / value[name[f], "read"]
+        value[name[f], "instruction_ratio"] = word[6 * f] / word[6]
+        value[name[f], "circles"] = count / value[name[f], "null"] / 1e6
+        value[name[f], "throughput"] = value[name[f], "mb"] / value[name[f], "null"]
+    }
+    printf "\n%d circles a drawing, median of %d runs\n", count, runs
+    row("", "%10s", "name")
+    row("drawing, MB", "%10.1f", "mb")
+    row("wc -l, s", "%10.4f", "read")
+    row("dravik, console to /dev/null, s", "%10.4f", "null")
+    row("dravik / wc -l", "%10.2f", "ratio")
+    row("instructions per circle", "%10d", "instructions")
+    row("  against the 1K family", "%10.2f", "instruction_ratio")
+    row("peak memory, KiB", "%10d", "kib")
+    row("million circles/s", "%10.2f", "circles")
+    row("MB/s", "%10.0f", "throughput")
+    print ""
+    for (f = 1; f <= families; f++) {
+        printf "1. dravik / wc -l, %s:             %6.2f  (target <= %d: %s)\n", name[f],
+            value[name[f], "ratio"], ratio_to_read_target,
+            verdict(value[name[f], "ratio"] <= ratio_to_read_target)
+    }
+    for (f = 2; f <= families; f++) {
+        printf "2. instructions per circle, %s / 1K: %5.2f  (target <= %.2f: %s)\n", name[f],
+            value[name[f], "instruction_ratio"], instruction_ratio_target,
+            verdict(value[name[f], "instruction_ratio"] <= instruction_ratio_target)
+    }
     ratio_terminal = terminal / file
-    memory_difference = large_kib - small_kib
-    if (memory_difference < 0) memory_difference = -memory_difference
-    printf "1. dravik / wc -l:              %6.2f  (target <= %d: %s)\n",
-        ratio_to_read, ratio_to_read_target, verdict(ratio_to_read <= ratio_to_read_target)
-    printf "2. terminal / file:             %6.2f  (target <= %d: %s)\n",
+    printf "3. 1K on a terminal (script) %.4f s, console to a file %.4f s\n", terminal, file
+    printf "   terminal / file:                %6.2f  (target <= %d: %s)\n",
         ratio_terminal, ratio_terminal_target, verdict(ratio_terminal <= ratio_terminal_target)
-    printf "3. peak memory: %d KiB for %d circles, %d KiB for %d circles,\n",
-        small_kib, small_count, large_kib, count
-    printf "   difference %d KiB  (target <= %d KiB: %s)\n",
-        memory_difference, memory_difference_target,
-        verdict(memory_difference <= memory_difference_target)
-    printf "4. throughput, console to /dev/null: %.2f million circles/s, %.0f MB/s\n",
-        count / null / 1e6, bytes / null / 1e6
-    printf "   throughput, on a terminal:        %.2f million circles/s, %.0f MB/s\n",
-        count / terminal / 1e6, bytes / terminal / 1e6
+    printf "4. peak memory: %d KiB for %d circles (1K)\n", small_kib, small_count
+    for (f = 1; f <= families; f++) {
+        difference = value[name[f], "kib"] - small_kib
+        if (difference < 0) difference = -difference
+        printf "   %d KiB for %d circles (%s), difference %d KiB  (target <= %d KiB: %s)\n",
+            value[name[f], "kib"], count, name[f], difference, memory_difference_target,
+            verdict(difference <= memory_difference_target)
+    }
+    printf "   (instructions: callgrind on %d circles, less a drawing without any)\n",
+        counted_count
     exit missed
 }'
