@@ -1,13 +1,16 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-// A field of the usual seven characters held in one word, on machines that
-// keep a word's first byte lowest in memory: the characters in the first
-// seven bytes, a zero byte last. 0 stands for no field.
+// A field of the usual seven characters held in one word, the first
+// character in its lowest byte (on every machine: store_short_field puts
+// the bytes in that order also where a word keeps its highest byte first):
+// the characters in the first seven bytes, a zero byte last. 0 stands for no
+// field.
 using ShortField = std::uint64_t;
 constexpr std::size_t SHORT_FIELD_LENGTH = 7;
 
@@ -15,7 +18,13 @@ constexpr std::size_t SHORT_FIELD_LENGTH = 7;
 inline void store_short_field(char* out, ShortField field, char next) {
     const std::uint64_t bytes =
         field | (std::uint64_t{static_cast<unsigned char>(next)} << (8 * SHORT_FIELD_LENGTH));
-    std::memcpy(out, &bytes, sizeof bytes);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &bytes, sizeof bytes);
+    } else {
+        for (std::size_t index = 0; index < sizeof bytes; ++index) {
+            out[index] = static_cast<char>(bytes >> (8 * index) & 0xff);
+        }
+    }
 }
 
 // Room for any coordinate text: up to 309 integer digits, sign, point, decimals.
