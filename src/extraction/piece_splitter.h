@@ -53,6 +53,8 @@ void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
     for (std::size_t window = start; window < size; window += MARK_WINDOW_SIZE) {
         std::uint64_t line_feeds =
             mark_bytes(bytes + window, std::min(MARK_WINDOW_SIZE, size - window), '\n');
+        // One line feed a turn: countr_zero gives the first mark, and
+        // x & (x - 1) clears it (see MARK_WINDOW_SIZE in byte_words.h).
         for (; line_feeds != 0; line_feeds &= line_feeds - 1) {
             const std::size_t end =
                 window + static_cast<std::size_t>(std::countr_zero(line_feeds)) + 1;

@@ -80,6 +80,12 @@ std::size_t format_node_line_from_short_fields(char* out, std::int64_t number, S
     store_short_field(cursor, cx_field, ' ');
     cursor += SHORT_FIELD_LENGTH + 1;
     // The minus sign takes the last blank before the digits, or comes first.
+    // The field's first character is its lowest byte, so masking with 0xff
+    // looks at it and 0xff << 8 at the second, and (field & ~mask) | byte
+    // replaces one character without touching the others:
+    //   "882.940" (first byte '8')     -> '-' written before, "-882.940"
+    //   " 12.300" (second byte '1')    -> first byte replaced, "-12.300"
+    //   "  5.000" (second byte blank)  -> second byte replaced, " -5.000"
     constexpr std::uint64_t first_byte = 0xff;
     constexpr std::uint64_t blank = ' ';
     constexpr std::uint64_t minus = '-';
