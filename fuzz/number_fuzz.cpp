@@ -21,8 +21,7 @@
 // and every coordinate must be written as std::to_chars writes it with three
 // fixed decimals, padded to seven characters, which is also what printf's
 // "%7.3f" writes. A short field made straight from a number text must be
-// the field of the value read from it, the same whether it is read in one
-// word or byte by byte.
+// the field of the value read from it.
 
 namespace {
 
@@ -86,29 +85,17 @@ void check_read_attribute_number(std::string_view piece) {
 // A short field made from the start of a piece: only for a value that is
 // found, and then the field of that value.
 void check_short_number(std::string_view piece) {
-    ShortField field = 0;
-    const bool taken = read_short_number(piece.data(), 0, piece.size(), field);
-    ShortField by_words = 0;
-    ShortField by_bytes = 0;
-    const bool taken_by_words = read_short_number_by_words(piece.data(), 0, piece.size(), by_words);
-    const bool taken_by_bytes = read_short_number_by_bytes(piece.data(), 0, piece.size(), by_bytes);
-    if (taken_by_words != taken || taken_by_bytes != taken ||
-        (taken && (by_words != field || by_bytes != field))) {
-        report("read_short_number in one word and byte by byte", piece,
-               taken_by_bytes ? "taken" : "turned down", taken_by_words ? "taken" : "turned down");
-    }
-    if (!taken) {
+    CoordinateField field;
+    if (!read_short_number(piece.data(), 0, piece.size(), field)) {
         return;
     }
     const std::optional<double> value = read_attribute_number(piece, 0);
-    char text[sizeof field];
-    std::memcpy(text, &field, sizeof field);
-    const std::string actual(text, SHORT_FIELD_LENGTH);
+    const std::string actual(field.view());
     if (!value) {
         report("read_short_number of a value not found", piece, "not found", actual);
     }
     const std::string expected = reference_field(*value);
-    if (actual != expected || text[SHORT_FIELD_LENGTH] != '\0') {
+    if (actual != expected) {
         report("read_short_number", piece, expected, actual);
     }
 }

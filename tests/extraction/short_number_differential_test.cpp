@@ -2,8 +2,7 @@
 // text. These tests hold every field it makes against std::to_chars(fixed, 3)
 // of the value that the plain reading gives (std::from_chars of the text):
 // for every text of the short form, and for random texts of every form,
-// which it must either turn down or get right. Its reading in one word and
-// its reading byte by byte are held against each other on every text.
+// which it must either turn down or get right.
 
 #include "extraction/short_number.h"
 #include "support/reference_numbers.h"
@@ -26,26 +25,15 @@ std::string text_field(std::string_view number_text) {
 // Reads the number text at the start of a piece of exactly `piece` bytes,
 // in a buffer of its own size, so that a read beyond it shows under
 // AddressSanitizer. Gives the field as text, or "-" when it is not short.
-// The reading in one word and the reading byte by byte must agree, whichever
-// of them read_short_number takes in this build.
 std::string short_field_of(std::string_view piece) {
     const auto own = std::make_unique_for_overwrite<char[]>(piece.size());
     std::memcpy(own.get(), piece.data(), piece.size());
-    ShortField field = 0;
-    const bool taken = read_short_number(own.get(), 0, piece.size(), field);
-    ShortField by_words = 0;
-    ShortField by_bytes = 0;
-    EXPECT_EQ(read_short_number_by_words(own.get(), 0, piece.size(), by_words), taken);
-    EXPECT_EQ(read_short_number_by_bytes(own.get(), 0, piece.size(), by_bytes), taken);
-    if (!taken) {
+    CoordinateField field;
+    if (!read_short_number(own.get(), 0, piece.size(), field)) {
+        EXPECT_FALSE(field.found());
         return "-";
     }
-    EXPECT_EQ(by_words, field);
-    EXPECT_EQ(by_bytes, field);
-    char text[sizeof field];
-    std::memcpy(text, &field, sizeof field);
-    EXPECT_EQ(text[SHORT_FIELD_LENGTH], '\0');
-    return {text, SHORT_FIELD_LENGTH};
+    return std::string(field.view());
 }
 
 struct ShortCase {
