@@ -82,21 +82,46 @@ void check_read_attribute_number(std::string_view piece) {
     }
 }
 
-// A short field made from the start of a piece: only for a value that is
-// found, and then the field of that value.
-void check_short_number(std::string_view piece) {
+// A short field made from `start` of a piece: only for a value that is
+// found, and then the field of that value, the same whether it is read in
+// one word or byte by byte.
+void check_short_number(std::string_view piece, std::size_t start) {
     CoordinateField field;
-    if (!read_short_number(piece.data(), 0, piece.size(), field)) {
+    CoordinateField by_words;
+    CoordinateField by_bytes;
+    const bool taken = read_short_number(piece.data(), start, piece.size(), field);
+    const bool taken_by_words =
+        read_short_number_by_words(piece.data(), start, piece.size(), by_words);
+    const bool taken_by_bytes =
+        read_short_number_by_bytes(piece.data(), start, piece.size(), by_bytes);
+    if (taken_by_words != taken_by_bytes ||
+        (taken_by_words && by_words.view() != by_bytes.view())) {
+        report("read_short_number in one word against byte by byte", piece.substr(start),
+               taken_by_bytes ? by_bytes.view() : "turned down",
+               taken_by_words ? by_words.view() : "turned down");
+    }
+    if (!taken) {
         return;
     }
-    const std::optional<double> value = read_attribute_number(piece, 0);
+    const std::optional<double> value = read_attribute_number(piece, start);
     const std::string actual(field.view());
     if (!value) {
-        report("read_short_number of a value not found", piece, "not found", actual);
+        report("read_short_number of a value not found", piece.substr(start), "not found", actual);
     }
     const std::string expected = reference_field(*value);
     if (actual != expected) {
-        report("read_short_number", piece, expected, actual);
+        report("read_short_number", piece.substr(start), expected, actual);
+    }
+}
+
+// The short reading from the start of the piece, and from each of its last
+// ten bytes, where the word it reads reaches beyond the piece's end.
+void check_short_numbers(std::string_view piece) {
+    check_short_number(piece, 0);
+    constexpr std::size_t near_the_end = 10;
+    for (std::size_t from_end = 1; from_end <= near_the_end && from_end < piece.size();
+         ++from_end) {
+        check_short_number(piece, piece.size() - from_end);
     }
 }
 
@@ -162,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = number_text_from(bytes);
     check_number_text(text);
     check_read_attribute_number(bytes.substr(0, LONGEST_PIECE));
-    check_short_number(bytes.substr(0, LONGEST_PIECE));
+    check_short_numbers(bytes.substr(0, LONGEST_PIECE));
     const double value = convert_number_text(text);
     check_coordinate(value);
     check_coordinate(-value);

@@ -1,15 +1,41 @@
 #include "extraction/circle_piece.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view CIRCLE_WORD = "circle";
 
+// Lines are indented by at most this many blanks or tabs where the word is
+// looked for first.
+constexpr std::size_t MOST_INDENTATION = 16;
+
+// The number of blanks and tabs that the text starts with, at most
+// MOST_INDENTATION.
+std::size_t indentation(std::string_view text) {
+    const std::size_t most = std::min(MOST_INDENTATION, text.size());
+    std::size_t blanks = 0;
+    while (blanks < most && (text[blanks] == ' ' || text[blanks] == '\t')) {
+        ++blanks;
+    }
+    return blanks;
+}
+
+// True when the word stands right after the text's byte at `element`.
+bool word_follows(std::string_view text, std::size_t element) {
+    return text.size() > element + CIRCLE_WORD.size() &&
+           text.substr(element + 1, CIRCLE_WORD.size()) == CIRCLE_WORD;
+}
+
 // True when the text holds the word. The word nearly always stands right
-// after the "<" of a circle element, which is looked at first.
+// after the "<" of a circle element, which is looked at first: at the
+// text's start, or after the blanks or tabs that indent the line.
 bool holds_circle_word(std::string_view text) {
-    if (text.size() > CIRCLE_WORD.size() && text.substr(1, CIRCLE_WORD.size()) == CIRCLE_WORD) {
+    if (word_follows(text, 0)) {
+        return true;
+    }
+    if (const std::size_t blanks = indentation(text); blanks > 0 && word_follows(text, blanks)) {
         return true;
     }
     return text.find(CIRCLE_WORD) != std::string_view::npos;
