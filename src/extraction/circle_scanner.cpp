@@ -5,6 +5,28 @@
 #include "extraction/short_number.h"
 #include "position_file/coordinate_format.h"
 
+namespace {
+
+// Reads a value whose text is not short, the usual way, and makes its
+// field; false when it is not found. Kept out of line: nearly every value
+// of a drawing is short, and the scanner's loop stays small.
+[[gnu::noinline]] bool read_long_value(std::string_view piece, std::size_t value_start,
+                                       CoordinateField& field) {
+    // A piece that ends in a byte other than a digit or a point ends every
+    // number in it, which lets the reading skip its checks of the end.
+    const char last = piece.back();
+    const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
+    double value = 0.0;
+    const bool found = piece_ends_number ? read_attribute_number<true>(piece, value_start, value)
+                                         : read_attribute_number<false>(piece, value_start, value);
+    if (found) {
+        format_field(field, value);
+    }
+    return found;
+}
+
+}  // namespace
+
 void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     const std::size_t length = piece.size();
     if (length <= 4) {
@@ -23,21 +45,8 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
         if (field.found()) {
             return;
         }
-        if (read_short_number(piece.data(), value_start, piece.size(), field)) {
-            --missing_values;
-            return;
-        }
-        // A piece that ends in a byte other than a digit or a point ends
-        // every number in it, which lets the reading skip its checks of the
-        // end.
-        const char last = piece.back();
-        const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
-        double value = 0.0;
-        const bool found = piece_ends_number
-                               ? read_attribute_number<true>(piece, value_start, value)
-                               : read_attribute_number<false>(piece, value_start, value);
-        if (found) {
-            format_field(field, value);
+        if (read_short_number(piece.data(), value_start, piece.size(), field) ||
+            read_long_value(piece, value_start, field)) {
             --missing_values;
         }
     };
