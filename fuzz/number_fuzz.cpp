@@ -89,13 +89,16 @@ void check_short_number(std::string_view piece, std::size_t start) {
     CoordinateField field;
     CoordinateField by_words;
     CoordinateField by_bytes;
-    const bool taken = read_short_number(piece.data(), start, piece.size(), field);
-    const bool taken_by_words =
+    const std::size_t used = read_short_number(piece.data(), start, piece.size(), field);
+    const std::size_t used_by_words =
         read_short_number_by_words(piece.data(), start, piece.size(), by_words);
-    const bool taken_by_bytes =
+    const std::size_t used_by_bytes =
         read_short_number_by_bytes(piece.data(), start, piece.size(), by_bytes);
-    if (taken_by_words != taken_by_bytes ||
-        (taken_by_words && by_words.view() != by_bytes.view())) {
+    const bool taken = used != 0;
+    const bool taken_by_words = used_by_words != 0;
+    const bool taken_by_bytes = used_by_bytes != 0;
+    if (used_by_words != used_by_bytes || (taken_by_words && by_words.view() != by_bytes.view()) ||
+        (taken && piece.find_first_not_of("0123456789.", start) != start + used)) {
         report("read_short_number in one word against byte by byte", piece.substr(start),
                taken_by_bytes ? by_bytes.view() : "turned down",
                taken_by_words ? by_words.view() : "turned down");

@@ -1,26 +1,10 @@
 #include "extraction/circle_piece.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view CIRCLE_WORD = "circle";
-
-// Lines are indented by at most this many blanks or tabs where the word is
-// looked for first.
-constexpr std::size_t MOST_INDENTATION = 16;
-
-// The number of blanks and tabs that the text starts with, at most
-// MOST_INDENTATION.
-std::size_t indentation(std::string_view text) {
-    const std::size_t most = std::min(MOST_INDENTATION, text.size());
-    std::size_t blanks = 0;
-    while (blanks < most && (text[blanks] == ' ' || text[blanks] == '\t')) {
-        ++blanks;
-    }
-    return blanks;
-}
 
 // True when the word stands right after the text's byte at `element`.
 bool word_follows(std::string_view text, std::size_t element) {
@@ -35,7 +19,8 @@ bool holds_circle_word(std::string_view text) {
     if (word_follows(text, 0)) {
         return true;
     }
-    if (const std::size_t blanks = indentation(text); blanks > 0 && word_follows(text, blanks)) {
+    if (const std::size_t blanks = line_indentation(text);
+        blanks > 0 && word_follows(text, blanks)) {
         return true;
     }
     return text.find(CIRCLE_WORD) != std::string_view::npos;
@@ -51,6 +36,9 @@ PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bo
     }
     if (!piece.empty() && piece.back() == '\n') {
         piece.remove_suffix(1);
+    }
+    if (scan_common_circle_line(piece, attributes)) {
+        return PieceKind::CIRCLE;
     }
     if (!holds_circle_word(piece)) {
         return PieceKind::IGNORED;

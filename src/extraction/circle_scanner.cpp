@@ -5,6 +5,8 @@
 #include "extraction/short_number.h"
 #include "position_file/coordinate_format.h"
 
+#include <cstring>
+
 namespace {
 
 // Reads a value whose text is not short, the usual way, and makes its
@@ -25,7 +27,40 @@ namespace {
     return found;
 }
 
+// Reads the short value at `value` into the field and checks that the
+// pattern `next` follows its text; gives where the next value starts, or 0.
+std::size_t read_value_then(std::string_view piece, std::size_t value, CoordinateField& field,
+                            std::string_view next) {
+    const std::size_t used = read_short_number(piece.data(), value, piece.size(), field);
+    const std::size_t after = value + used;
+    if (used == 0 || piece.size() < after + next.size() ||
+        std::memcmp(piece.data() + after, next.data(), next.size()) != 0) {
+        return 0;
+    }
+    return after + next.size();
+}
+
 }  // namespace
+
+bool scan_common_circle_line(std::string_view piece, CircleAttributes& attributes) {
+    constexpr std::string_view element = "<circle cx=\"";
+    constexpr std::string_view before_cy = "\" cy=\"";
+    constexpr std::string_view before_r = "\" r=\"";
+    const std::size_t start = line_indentation(piece);
+    if (piece.size() < start + element.size() ||
+        std::memcmp(piece.data() + start, element.data(), element.size()) != 0) {
+        return false;
+    }
+    const std::size_t cy_value =
+        read_value_then(piece, start + element.size(), attributes.cx, before_cy);
+    const std::size_t r_value =
+        cy_value == 0 ? 0 : read_value_then(piece, cy_value, attributes.cy, before_r);
+    if (r_value != 0 && read_short_number(piece.data(), r_value, piece.size(), attributes.r) != 0) {
+        return true;
+    }
+    attributes = CircleAttributes{};
+    return false;
+}
 
 void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     const std::size_t length = piece.size();
@@ -45,7 +80,7 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
         if (field.found()) {
             return;
         }
-        if (read_short_number(piece.data(), value_start, piece.size(), field) ||
+        if (read_short_number(piece.data(), value_start, piece.size(), field) != 0 ||
             read_long_value(piece, value_start, field)) {
             --missing_values;
         }

@@ -13,6 +13,21 @@ struct CircleAttributes {
     CoordinateField r;
 };
 
+// Lines are indented by at most this many blanks or tabs where the shape of
+// a circle line is looked for first.
+constexpr std::size_t MOST_INDENTATION = 16;
+
+// The number of blanks and tabs that the text starts with, at most
+// MOST_INDENTATION.
+inline std::size_t line_indentation(std::string_view text) {
+    const std::size_t most = text.size() < MOST_INDENTATION ? text.size() : MOST_INDENTATION;
+    std::size_t blanks = 0;
+    while (blanks < most && (text[blanks] == ' ' || text[blanks] == '\t')) {
+        ++blanks;
+    }
+    return blanks;
+}
+
 // True when all three values were found.
 inline bool is_complete(const CircleAttributes& attributes) {
     return attributes.cx.found() && attributes.cy.found() && attributes.r.found();
@@ -24,3 +39,15 @@ inline bool is_complete(const CircleAttributes& attributes) {
 // filter=". Only patterns that start before the piece's last four bytes
 // count. The attributes must come in with no value found.
 void scan_circle_line(std::string_view piece, CircleAttributes& attributes);
+
+// The same scan for the shape that nearly every line of a stipple has,
+// `<circle cx="…" cy="…" r="…"` with short values (see short_number.h) and
+// at most MOST_INDENTATION blanks or tabs before it: returns true and fills
+// the attributes, just as scan_circle_line does, when the piece starts so;
+// returns false, the attributes left with no value found, otherwise. For
+// such a piece the two scans cannot differ: its first equals sign is that of
+// cx=", whose value holds none, so the next one is that of cy=", and the
+// next that of r="; and each pattern starts before the piece's last four
+// bytes, as a value and the byte that ends it follow it. The piece holds the
+// word circle too.
+bool scan_common_circle_line(std::string_view piece, CircleAttributes& attributes);

@@ -40,14 +40,14 @@ inline bool is_number_byte(char byte) {
 // Reads the value at `start` of a piece of `length` bytes when it is a short
 // number text that a byte of the piece other than a digit or a point ends,
 // within the next eight bytes or, for a text of eight characters, with the
-// ninth: makes its field and returns true. Returns false, touching nothing,
-// for any other text, which is then read the usual way. A first digit 0
+// ninth: makes its field and returns the length of the text. Returns 0,
+// touching nothing, for any other text, which is then read the usual way. A first digit 0
 // followed by another digit is not short: its field drops the zero.
 //
 // This is the reading in one word; read_short_number_by_bytes below is the
 // same reading byte by byte, and read_short_number takes one of them.
-inline bool read_short_number_by_words(const char* text, std::size_t start, std::size_t length,
-                                       CoordinateField& field) {
+inline std::size_t read_short_number_by_words(const char* text, std::size_t start,
+                                              std::size_t length, CoordinateField& field) {
     // Near the end of the piece the word is the piece's last eight bytes,
     // moved toward the low end so that the text starts in its lowest byte:
     // the bytes beyond the piece come in as zeros, which end any text, and
@@ -60,11 +60,11 @@ inline bool read_short_number_by_words(const char* text, std::size_t start, std:
     } else if (length >= WORD_SIZE && start < length) {
         word = load_word(text + length - WORD_SIZE) >> (8 * (WORD_SIZE - left));
     } else {
-        return false;
+        return 0;
     }
     const std::uint64_t non_digits = non_digit_bytes(word);
     if (non_digits == 0) {
-        return false;  // eight digits
+        return 0;  // eight digits
     }
     // The first non-digit ends the integer digits: one to four of them.
     // As the count is unsigned, 0 - 1 is the largest value, so one test
@@ -72,7 +72,7 @@ inline bool read_short_number_by_words(const char* text, std::size_t start, std:
     const std::size_t integer_digits = first_marked_byte(non_digits);
     if (integer_digits - 1 >= SHORT_INTEGER_DIGITS ||
         (integer_digits > 1 && (word & 0xff) == '0')) {
-        return false;
+        return 0;
     }
     std::size_t end = integer_digits;
     std::size_t decimals = 0;
@@ -84,29 +84,29 @@ inline bool read_short_number_by_words(const char* text, std::size_t start, std:
         end = first_marked_byte(non_digits & (non_digits - 1));
         decimals = end - integer_digits - 1;
         if (decimals > FIELD_DECIMALS) {
-            return false;
+            return 0;
         }
     }
     // The byte that ends the text must lie in the piece and be neither a
     // digit (more decimals) nor a point (a second one). Within the word it
     // is no digit; the byte after a text of eight characters is the next.
     if (end >= left) {
-        return false;
+        return 0;
     }
     if (end < WORD_SIZE ? ((word >> (8 * end)) & 0xff) == '.'
                         : is_number_byte(text[start + WORD_SIZE])) {
-        return false;
+        return 0;
     }
     make_short_field(field, word, integer_digits, decimals);
-    return true;
+    return end;
 }
 
 // The same reading as read_short_number_by_words, one byte at a time: it
 // takes the same texts and makes the same fields.
-inline bool read_short_number_by_bytes(const char* text, std::size_t start, std::size_t length,
-                                       CoordinateField& field) {
+inline std::size_t read_short_number_by_bytes(const char* text, std::size_t start,
+                                              std::size_t length, CoordinateField& field) {
     if (length < WORD_SIZE || start >= length) {
-        return false;
+        return 0;
     }
     const char* const number = text + start;
     const std::size_t left = length - start;
@@ -118,7 +118,7 @@ inline bool read_short_number_by_bytes(const char* text, std::size_t start, std:
     }
     if (integer_digits == within || integer_digits - 1 >= SHORT_INTEGER_DIGITS ||
         (integer_digits > 1 && number[0] == '0')) {
-        return false;
+        return 0;
     }
     std::size_t end = integer_digits;
     if (number[integer_digits] == '.') {
@@ -129,7 +129,7 @@ inline bool read_short_number_by_bytes(const char* text, std::size_t start, std:
     }
     const std::size_t decimals = end == integer_digits ? 0 : end - integer_digits - 1;
     if (decimals > FIELD_DECIMALS || end >= left || is_number_byte(number[end])) {
-        return false;
+        return 0;
     }
     // The field's word, put together byte by byte as load_word would.
     std::uint64_t word = 0;
@@ -137,13 +137,13 @@ inline bool read_short_number_by_bytes(const char* text, std::size_t start, std:
         word = (word << 8) | static_cast<unsigned char>(number[index]);
     }
     make_short_field(field, word, integer_digits, decimals);
-    return true;
+    return end;
 }
 
 // Reads a short number text as the two readings above do: in one word,
 // unless the build leaves out the word tricks.
-inline bool read_short_number(const char* text, std::size_t start, std::size_t length,
-                              CoordinateField& field) {
+inline std::size_t read_short_number(const char* text, std::size_t start, std::size_t length,
+                                     CoordinateField& field) {
     if constexpr (WORDS_AVAILABLE) {
         return read_short_number_by_words(text, start, length, field);
     } else {

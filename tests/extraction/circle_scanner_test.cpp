@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,93 @@ TEST(ExaminePiece, LineFeedIsNotPartOfTheText) {
               PieceKind::CIRCLE);
     CircleAttributes without;
     EXPECT_EQ(examine_piece("<circle cx=\"1\" cy=\"2\" r=\"3", without), PieceKind::UNKNOWN);
+}
+
+// The scan for the common shape of a line against the full scan: where it
+// takes a piece, it finds what the full scan finds; where it does not, it
+// leaves no value behind. Pieces as examine_piece scans them: no line feed.
+struct ShapeCase {
+    std::string piece;
+    bool common;  // taken by the scan for the common shape
+};
+
+void expect_common_scan_as_full_scan(const std::string& piece, bool common) {
+    CircleAttributes full;
+    scan_circle_line(piece, full);
+    CircleAttributes shape;
+    EXPECT_EQ(scan_common_circle_line(piece, shape), common);
+    if (common) {
+        EXPECT_EQ(shape.cx.view(), full.cx.view());
+        EXPECT_EQ(shape.cy.view(), full.cy.view());
+        EXPECT_EQ(shape.r.view(), full.r.view());
+        EXPECT_TRUE(is_complete(full));
+    } else {
+        EXPECT_FALSE(shape.cx.found() || shape.cy.found() || shape.r.found());
+    }
+}
+
+TEST(ScanCommonCircleLine, SameAsTheFullScan) {
+    const std::vector<ShapeCase> cases = {
+        {"<circle cx=\"882.94\" cy=\"300.73\" r=\"1.64\" />", true},
+        {"  <circle cx=\"2319.1\" cy=\"3203.7\" r=\"0.7\" />", true},
+        {"    <circle cx=\"3276.953\" cy=\"3891.303\" r=\"1.396\" />", true},
+        {"\t<circle cx=\"805\" cy=\"1230\" r=\"2\"/>", true},
+        {"<circle cx=\"1\" cy=\"2\" r=\"3\"", true},
+        {"<circle cx=\"1\" cy=\"2\" r=\"3\" cx=\"9\"/>", true},
+        {std::string(16, ' ') + "<circle cx=\"1\" cy=\"2\" r=\"3\"/>", true},
+        // Too deep an indentation, another order, other attributes between.
+        {std::string(17, ' ') + "<circle cx=\"1\" cy=\"2\" r=\"3\"/>", false},
+        {"<circle cy=\"2\" cx=\"1\" r=\"3\"/>", false},
+        {"<circle cx=\"1\" fill=\"red\" cy=\"2\" r=\"3\"/>", false},
+        {"<circle cx=\"1\"  cy=\"2\" r=\"3\"/>", false},
+        {"<circle  cx=\"1\" cy=\"2\" r=\"3\"/>", false},
+        {"x<circle cx=\"1\" cy=\"2\" r=\"3\"/>", false},
+        // Values that are not short, or not found.
+        {"<circle cx=\"12345.5\" cy=\"2\" r=\"3\"/>", false},
+        {"<circle cx=\"1\" cy=\"2.5e3\" r=\"3\"/>", false},
+        {"<circle cx=\"1\" cy=\"2\" r=\"0.0005\"/>", false},
+        {"<circle cx=\"1\" cy=\"2\" r=\"07\"/>", false},
+        {"<circle cx=\"1\" cy=\"2\" r=\"3", false},
+        {"<circle cx=\"1\" cy=\"2\" r=\"\"/>", false},
+        {"<circle cx=\"1.2.3\" cy=\"2\" r=\"3\"/>", false},
+        {"<circle cx=\"1\" cy=\"2\"", false},
+        {"<circle cx=\"1\"", false},
+        {"<circle cx=\"", false},
+        // A value ended by a byte other than the quote.
+        {"<circle cx=\"1px\" cy=\"2\" r=\"3\"/>", false},
+        {"<circle cx=\"1\" cy=\"2\" r=\"3px\"/>", true},
+    };
+    for (const ShapeCase& row : cases) {
+        SCOPED_TRACE("piece: " + row.piece);
+        expect_common_scan_as_full_scan(row.piece, row.common);
+    }
+}
+
+// Pieces of the common shape with random short and other values, random
+// bytes after them, and random cuts: the two scans agree on every one.
+TEST(ScanCommonCircleLine, RandomPiecesAsTheFullScan) {
+    std::mt19937_64 generator(97);
+    auto below = [&generator](std::size_t count) {
+        return static_cast<std::size_t>(generator() % count);
+    };
+    const std::vector<std::string> values = {"0",      "7",      "0.7",      "12.",   "882.94",
+                                             "2319.1", "5120",   "3276.953", "1.2.3", "007",
+                                             "12345",  "0.0005", "",         "1e3",   "9999.999"};
+    const std::vector<std::string> endings = {" />", "/>", "", "\" />", " r=\"8\"/>"};
+    int common = 0;
+    for (int round = 0; round < 20'000; ++round) {
+        std::string piece(below(4) == 0 ? below(20) : 0, below(2) == 0 ? ' ' : '\t');
+        piece += "<circle cx=\"" + values[below(values.size())] + "\" cy=\"" +
+                 values[below(values.size())] + "\" r=\"" + values[below(values.size())] + "\"" +
+                 endings[below(endings.size())];
+        piece.resize(piece.size() - below(4));
+        SCOPED_TRACE("piece: " + piece);
+        CircleAttributes shape;
+        const bool taken = scan_common_circle_line(piece, shape);
+        expect_common_scan_as_full_scan(piece, taken);
+        common += taken ? 1 : 0;
+    }
+    EXPECT_GT(common, 1000);
 }
 
 }  // namespace

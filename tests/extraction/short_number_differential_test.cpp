@@ -37,9 +37,12 @@ std::string short_field_of(std::string_view piece, std::size_t start = 0) {
     CoordinateField field;
     CoordinateField by_words;
     CoordinateField by_bytes;
-    const bool taken = read_short_number(own.get(), start, piece.size(), field);
-    EXPECT_EQ(read_short_number_by_words(own.get(), start, piece.size(), by_words), taken);
-    EXPECT_EQ(read_short_number_by_bytes(own.get(), start, piece.size(), by_bytes), taken);
+    const std::size_t used = read_short_number(own.get(), start, piece.size(), field);
+    const bool taken = used != 0;
+    EXPECT_EQ(read_short_number_by_words(own.get(), start, piece.size(), by_words), used);
+    EXPECT_EQ(read_short_number_by_bytes(own.get(), start, piece.size(), by_bytes), used);
+    // The text read is the run of digits and points from the start.
+    EXPECT_TRUE(!taken || piece.find_first_not_of("0123456789.", start) == start + used);
     if (!taken) {
         EXPECT_FALSE(field.found());
         EXPECT_FALSE(by_words.found());
