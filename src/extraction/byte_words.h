@@ -96,6 +96,18 @@ inline std::size_t first_marked_byte(std::uint64_t mask) {
     return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
 }
 
+// Index of the first marked byte of a mask whose byte 0 is not marked, 8
+// when no byte is, without a branch on the mask being 0 (which countr_zero
+// takes, as it must give 64 for it): the mask moved down by one byte puts
+// the mark of byte k on bit 8k - 1, and a mark on bit 63 stands for the
+// byte after the word. For 0x8080000000000000 (bytes 6 and 7): moved down
+// and with bit 63 set, 0x8080800000000000, whose lowest set bit is 47, so
+// byte (47 + 1) / 8 = 6; for 0, bit 63 alone gives (63 + 1) / 8 = 8.
+inline std::size_t first_marked_byte_or_end(std::uint64_t mask) {
+    const std::uint64_t moved = (mask >> 8) | (std::uint64_t{1} << 63);
+    return (static_cast<std::size_t>(std::countr_zero(moved)) + 1) / 8;
+}
+
 // Position of the first `wanted` byte in text[from, to), or `to` if there is
 // none. Words are read only where all their bytes lie within the first
 // `length` bytes of the text. Sixteen bytes at a time with SSE2, then eight

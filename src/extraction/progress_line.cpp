@@ -1,6 +1,5 @@
 #include "extraction/progress_line.h"
 
-#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -9,23 +8,6 @@ namespace {
 constexpr std::string_view PROGRESS_START = " pos.: ";
 constexpr std::string_view PROGRESS_RADIUS = " / rad.: ";
 constexpr std::string_view PROGRESS_END = "             \r";
-
-// Where the fields go in a line whose fields all have FIELD_WIDTH
-// characters: after the start, after one blank, after the radius text.
-constexpr std::size_t CX_SLOT = PROGRESS_START.size();
-constexpr std::size_t CY_SLOT = CX_SLOT + FIELD_WIDTH + 1;
-constexpr std::size_t R_SLOT = CY_SLOT + FIELD_WIDTH + PROGRESS_RADIUS.size();
-constexpr std::size_t FRAME_LENGTH = R_SLOT + FIELD_WIDTH + PROGRESS_END.size();
-
-// That line with its fields still blank, ready to be copied whole.
-constexpr std::array<char, FRAME_LENGTH> PROGRESS_FRAME = [] {
-    std::array<char, FRAME_LENGTH> frame{};
-    frame.fill(' ');
-    PROGRESS_START.copy(frame.data(), PROGRESS_START.size());
-    PROGRESS_RADIUS.copy(frame.data() + CY_SLOT + FIELD_WIDTH, PROGRESS_RADIUS.size());
-    PROGRESS_END.copy(frame.data() + R_SLOT + FIELD_WIDTH, PROGRESS_END.size());
-    return frame;
-}();
 
 char* append_text(char* cursor, std::string_view text) {
     std::memcpy(cursor, text.data(), text.size());
@@ -36,13 +18,10 @@ char* append_text(char* cursor, std::string_view text) {
 
 std::size_t format_progress_line(char* out, const CoordinateField& cx, const CoordinateField& cy,
                                  const CoordinateField& r) {
-    if (cx.length == FIELD_WIDTH && cy.length == FIELD_WIDTH && r.length == FIELD_WIDTH) {
-        std::memcpy(out, PROGRESS_FRAME.data(), FRAME_LENGTH);
-        std::memcpy(out + CX_SLOT, cx.text, FIELD_WIDTH);
-        std::memcpy(out + CY_SLOT, cy.text, FIELD_WIDTH);
-        std::memcpy(out + R_SLOT, r.text, FIELD_WIDTH);
-        return FRAME_LENGTH;
-    }
+    // Fields of up to a word, as every short field is, are copied whole
+    // and the cursor moved on by their lengths, with no branch on the
+    // lengths themselves: canvases from 1000 on mix fields of seven and
+    // eight characters.
     char* cursor = append_text(out, PROGRESS_START);
     cursor = copy_field(cursor, cx);
     *cursor++ = ' ';

@@ -74,18 +74,21 @@ inline std::size_t read_short_number_by_words(const char* text, std::size_t star
         (integer_digits > 1 && (word & 0xff) == '0')) {
         return 0;
     }
-    std::size_t end = integer_digits;
-    std::size_t decimals = 0;
-    if (((word >> (8 * integer_digits)) & 0xff) == '.') {
-        // The decimals end at the second mark: x & (x - 1) clears the lowest
-        // set bit, the point's, so for `882.94" ` 0x8080000080000000 becomes
-        // 0x8080000000000000, whose first marked byte is 6, the quote. With
-        // no second mark the decimals fill the word: the end is byte 8.
-        end = first_marked_byte(non_digits & (non_digits - 1));
-        decimals = end - integer_digits - 1;
-        if (decimals > FIELD_DECIMALS) {
-            return 0;
-        }
+    // With a point after them, the decimals end at the second mark: x & (x -
+    // 1) clears the lowest set bit, the point's, so for `882.94" `
+    // 0x8080000080000000 becomes 0x8080000000000000, whose first marked
+    // byte is 6, the quote. With no second mark the decimals fill the word:
+    // the end is byte 8. Found and chosen without a branch, as texts with
+    // and without decimals come mixed where trailing zeros are dropped, and
+    // texts of eight characters and shorter ones where the canvas reaches
+    // 1000.
+    const bool has_point = ((word >> (8 * integer_digits)) & 0xff) == '.';
+    const std::size_t point_end = first_marked_byte_or_end(non_digits & (non_digits - 1));
+    const std::size_t point_mask = 0 - static_cast<std::size_t>(has_point);  // all ones, or 0
+    const std::size_t end = integer_digits + ((point_end - integer_digits) & point_mask);
+    const std::size_t decimals = end - integer_digits - static_cast<std::size_t>(has_point);
+    if (decimals > FIELD_DECIMALS) {
+        return 0;
     }
     // The byte that ends the text must lie in the piece and be neither a
     // digit (more decimals) nor a point (a second one). Within the word it

@@ -163,19 +163,23 @@ inline char* copy_field(char* out, const CoordinateField& field) {
 // Writes the field of -value, given the field of a value that is not
 // negative: the minus sign takes the last blank before the digits, or, in a
 // field with no blank, comes in front and widens it. Returns the length;
-// `out` has room for one byte more than copy_field needs.
+// `out` has room for one byte more than copy_field needs. A field of up to
+// WORD_BYTES characters is written without a branch on its blanks, which
+// come mixed: the field is copied one byte later when it has no blank, and
+// the sign put on the byte before its digits.
 inline std::size_t write_negated_field(char* out, const CoordinateField& field) {
-    if (field.length == FIELD_WIDTH && field.text[0] == ' ') {
-        std::memcpy(out, field.text, WORD_BYTES);
-        // At most FIELD_INTEGER_PLACES - 1 blanks, as one digit always stands.
-        std::size_t first_digit = 1;
-        while (out[first_digit] == ' ') {
-            ++first_digit;
-        }
-        out[first_digit - 1] = '-';
-        return FIELD_WIDTH;
+    static_assert(FIELD_INTEGER_PLACES - 1 <= 2, "a field has at most two blanks");
+    if (field.length <= WORD_BYTES) {
+        // Blanks stand only in front of a field of FIELD_WIDTH characters.
+        const auto first_blank = static_cast<std::size_t>(field.text[0] == ' ');
+        const std::size_t blanks =
+            first_blank * (1 + static_cast<std::size_t>(field.text[1] == ' '));
+        const auto widened = static_cast<std::size_t>(blanks == 0);
+        std::memcpy(out + widened, field.text, WORD_BYTES);
+        out[blanks + widened - 1] = '-';
+        return field.length + widened;
     }
     out[0] = '-';
-    copy_field(out + 1, field);
+    std::memcpy(out + 1, field.text, field.length);
     return field.length + 1;
 }
