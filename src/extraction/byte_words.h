@@ -54,17 +54,6 @@ inline std::uint64_t load_word(const char* bytes) {
     return word;
 }
 
-// Stores the eight bytes of a word at `out`, the lowest first.
-inline void store_word(char* out, std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &word, WORD_SIZE);
-    } else {
-        for (std::size_t index = 0; index < WORD_SIZE; ++index) {
-            out[index] = static_cast<char>(word >> (8 * index) & 0xff);
-        }
-    }
-}
-
 // Marks the bytes equal to `wanted`.
 //
 // The has-zero-byte test made exact. XOR with eight copies of `wanted`
