@@ -110,6 +110,16 @@ inline void make_short_field(CoordinateField& field, std::uint64_t word, std::si
     field.length = FIELD_WIDTH;
 }
 
+// Copies a field to `out` and returns the end of the copy.
+inline char* copy_field(char* out, const CoordinateField& field) {
+    if (field.length == FIELD_WIDTH) {
+        std::memcpy(out, field.text, FIELD_WIDTH);
+    } else {
+        std::memcpy(out, field.text, field.length);
+    }
+    return out + field.length;
+}
+
 // Writes the field of -value, given the field of a value that is not
 // negative: the minus sign takes the last blank before the digits, or, in a
 // field with no blank, comes in front and widens it. Returns the length.
@@ -125,16 +135,6 @@ inline std::size_t write_negated_field(char* out, const CoordinateField& field) 
         return FIELD_WIDTH;
     }
     out[0] = '-';
-    std::memcpy(out + 1, field.text, field.length);
+    copy_field(out + 1, field);
     return field.length + 1;
-}
-
-// Copies a field to `out` and returns the end of the copy.
-inline char* copy_field(char* out, const CoordinateField& field) {
-    if (field.length == FIELD_WIDTH) {
-        std::memcpy(out, field.text, FIELD_WIDTH);
-    } else {
-        std::memcpy(out, field.text, field.length);
-    }
-    return out + field.length;
 }
