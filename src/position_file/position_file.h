@@ -1,5 +1,6 @@
 #pragma once
 
+#include "position_file/byte_buffer.h"
 #include "position_file/coordinate_field.h"
 #include "position_file/node_line.h"
 #include "position_file/position_target.h"
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // The position file: a TSPLIB problem of type TSP with EUC_2D nodes, CR LF
 // line ends, "EOF" with no line end at the close. The count is filled into
@@ -61,7 +61,7 @@ class PositionFile {
 
     PositionTarget& target_;
     TextSink& console_;
-    std::vector<char> buffer_;
+    ByteBuffer buffer_;
     std::size_t pending_ = 0;
     off_t file_end_ = 0;
     int error_ = 0;
