@@ -1,6 +1,6 @@
 # Installation and packaging.
 #
-#   cmake --install build/release --prefix ~/.local    the programs, their manual pages and the licence
+#   cmake --install build/release --prefix ~/.local    the programs, their pages, the licence
 #   cpack -G DEB (in the build directory)                a Debian package of the same
 include(GNUInstallDirs)
 find_program(DRAVIK_GZIP gzip REQUIRED)
@@ -32,10 +32,11 @@ add_custom_target(dravik_compressed_files ALL
 install(TARGETS dravik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cpack, or cmake --install --strip) also drops the
 # compiler's .comment and .note sections, as Debian's own tools do.
+set(DRAVIK_INSTALLED_BINARY "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik")
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik\"
+                                \"${DRAVIK_INSTALLED_BINARY}\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 install(PROGRAMS tools/dravik-tour-svg DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -12,7 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=${1:-docs}
-command -v rsvg-convert >/dev/null || { echo "make_pictures.sh needs rsvg-convert (librsvg2-bin)" >&2; exit 2; }
+if ! command -v rsvg-convert >/dev/null; then
+    echo "make_pictures.sh needs rsvg-convert (Debian: librsvg2-bin)" >&2
+    exit 2
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$output"

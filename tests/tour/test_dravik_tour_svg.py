@@ -14,7 +14,9 @@ import sys
 import tempfile
 import unittest
 
-SOURCE_DIR = pathlib.Path(os.environ.get("DRAVIK_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
+SOURCE_DIR = pathlib.Path(
+    os.environ.get("DRAVIK_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2])
+)
 SCRIPT = pathlib.Path(os.environ.get("DRAVIK_TOUR_SVG", SOURCE_DIR / "tools" / "dravik-tour-svg"))
 EXAMPLES = SOURCE_DIR / "examples"
 
@@ -80,7 +82,7 @@ def linkern_order_and_length(path):
 
 
 def euc_2d_length(points):
-    """The TSPLIB EUC_2D length of the closed line through points: each edge rounded to an integer."""
+    """The TSPLIB EUC_2D length of the closed line through points, each edge rounded."""
     return sum(int(math.dist(a, b) + 0.5) for a, b in zip(points, points[1:] + points[:1]))
 
 
@@ -97,7 +99,7 @@ class ScratchDirectory(unittest.TestCase):
         self.scratch.cleanup()
 
     def write(self, name, text):
-        """Writes text into the scratch directory with no translation of line ends; returns the path."""
+        """Writes text into the scratch directory, line ends as they are; returns the path."""
         path = self.directory / name
         path.write_bytes(text.encode("ascii"))
         return path
@@ -121,7 +123,7 @@ class RealSolverTours(unittest.TestCase):
         return polygon_points(self.output.read_text(encoding="ascii"))
 
     def check_line(self, order, points, solver_length):
-        """Checks that order visits every node once and that points are its nodes, y negated back."""
+        """Checks that order visits every node once and that points are its nodes, y negated."""
         self.assertEqual(sorted(order), list(range(1, len(self.nodes) + 1)))
         expected = [(self.nodes[number][0], -self.nodes[number][1]) for number in order]
         self.assertEqual(len(points), len(expected))
@@ -161,9 +163,17 @@ class TourForms(ScratchDirectory):
             "TOUR_SECTION\n1\n2\n3\n4\n-1\nEOF\n",
             [1, 2, 3, 4],
         ),
-        ("TSPLIB tour, keys without blanks", "TYPE: TOUR\nDIMENSION: 4\nTOUR_SECTION\n3 2 1 4 -1\n", [3, 2, 1, 4]),
+        (
+            "TSPLIB tour, keys without blanks",
+            "TYPE: TOUR\nDIMENSION: 4\nTOUR_SECTION\n3 2 1 4 -1\n",
+            [3, 2, 1, 4],
+        ),
         ("linkern edge list", "4 4\n0 1 10\n1 2 10\n2 3 10\n3 0 11\n", [1, 2, 3, 4]),
-        ("edge list, edges turned and out of order", "4 4\n2 1 10\n0 3 11\n0 1 10\n2 3 10\n", [3, 2, 1, 4]),
+        (
+            "edge list, edges turned and out of order",
+            "4 4\n2 1 10\n0 3 11\n0 1 10\n2 3 10\n",
+            [3, 2, 1, 4],
+        ),
     ]
 
     def test_forms(self):
@@ -185,40 +195,79 @@ class TourForms(ScratchDirectory):
         run = run_command(self.problem, self.write("tour", "1 2 3 4"), self.output)
         self.assertEqual(run.returncode, 0)
         self.assertTrue(self.output.read_text(encoding="ascii").startswith("<svg "))
-        self.assertEqual(sorted(path.name for path in self.directory.iterdir()), ["line.svg", "square.tsp", "tour"])
+        self.assertEqual(
+            sorted(path.name for path in self.directory.iterdir()),
+            ["line.svg", "square.tsp", "tour"],
+        )
 
 
 class Failures(ScratchDirectory):
     """Every fault is told in one line on standard error, with status 1, and writes nothing."""
 
     TOURS = [
-        ("a node twice", "1 2 2 3 4", "tour: node 2 is visited twice: a tour visits every node exactly once"),
+        (
+            "a node twice",
+            "1 2 2 3 4",
+            "tour: node 2 is visited twice: a tour visits every node exactly once",
+        ),
         ("a node left out", "1 2 3", "tour: the tour visits 3 of the 4 nodes (node 4 is missing)"),
-        ("a node beyond the last", "1 2 3 5", "tour: node 5 is out of range (the nodes are numbered 1 to 4)"),
-        ("node 0 in a plain list", "0 1 2 3", "tour: node 0 is out of range (the nodes are numbered 1 to 4)"),
+        (
+            "a node beyond the last",
+            "1 2 3 5",
+            "tour: node 5 is out of range (the nodes are numbered 1 to 4)",
+        ),
+        (
+            "node 0 in a plain list",
+            "0 1 2 3",
+            "tour: node 0 is out of range (the nodes are numbered 1 to 4)",
+        ),
         ("not a number", "1 2 x 4", "tour: line 1: 'x' is not a node number"),
         ("an empty file", "", "tour: the tour visits 0 of the 4 nodes (node 1 is missing)"),
-        ("a TSPLIB tour of another problem", "TYPE : TOUR\nDIMENSION : 5\nTOUR_SECTION\n1 2 3 4 5 -1\n",
-         "tour: a tour of 5 nodes, for another problem: the positions have 4"),
-        ("a TSPLIB file that is no tour", "TYPE : TSP\nDIMENSION : 4\nTOUR_SECTION\n1 2 3 4 -1\n",
-         "tour: line 1: TYPE is TSP, not TOUR"),
-        ("an edge list of another problem", "5 5\n0 1 1\n1 2 1\n2 3 1\n3 4 1\n4 0 1\n",
-         "tour: a tour of 5 nodes, for another problem: the positions have 4"),
-        ("an edge list with a node out of range", "4 4\n0 1 1\n1 2 1\n2 4 1\n4 0 1\n",
-         "tour: line 4: node 4 is out of range (an edge list numbers the nodes 0 to 3)"),
-        ("an edge list of two loops", "4 4\n0 1 1\n1 0 1\n2 3 1\n3 2 1\n",
-         "tour: the edges make more than one loop (the first one has 2 nodes)"),
-        ("an edge list with a node in three edges", "4 4\n0 1 1\n1 2 1\n1 3 1\n3 0 1\n",
-         "tour: node 1 is in 3 edges: the tour does not visit every node exactly once"),
-        ("an edge list with an edge missing", "4 4\n0 1 1\n1 2 1\n2 3 1\n",
-         "tour: the first line announces 4 edges but 3 follow"),
-        ("an edge list with a loop on one node", "4 4\n0 1 1\n1 1 0\n2 3 1\n3 0 1\n",
-         "tour: line 3: an edge from node 1 to itself"),
+        (
+            "a TSPLIB tour of another problem",
+            "TYPE : TOUR\nDIMENSION : 5\nTOUR_SECTION\n1 2 3 4 5 -1\n",
+            "tour: a tour of 5 nodes, for another problem: the positions have 4",
+        ),
+        (
+            "a TSPLIB file that is no tour",
+            "TYPE : TSP\nDIMENSION : 4\nTOUR_SECTION\n1 2 3 4 -1\n",
+            "tour: line 1: TYPE is TSP, not TOUR",
+        ),
+        (
+            "an edge list of another problem",
+            "5 5\n0 1 1\n1 2 1\n2 3 1\n3 4 1\n4 0 1\n",
+            "tour: a tour of 5 nodes, for another problem: the positions have 4",
+        ),
+        (
+            "an edge list with a node out of range",
+            "4 4\n0 1 1\n1 2 1\n2 4 1\n4 0 1\n",
+            "tour: line 4: node 4 is out of range (an edge list numbers the nodes 0 to 3)",
+        ),
+        (
+            "an edge list of two loops",
+            "4 4\n0 1 1\n1 0 1\n2 3 1\n3 2 1\n",
+            "tour: the edges make more than one loop (the first one has 2 nodes)",
+        ),
+        (
+            "an edge list with a node in three edges",
+            "4 4\n0 1 1\n1 2 1\n1 3 1\n3 0 1\n",
+            "tour: node 1 is in 3 edges: the tour does not visit every node exactly once",
+        ),
+        (
+            "an edge list with an edge missing",
+            "4 4\n0 1 1\n1 2 1\n2 3 1\n",
+            "tour: the first line announces 4 edges but 3 follow",
+        ),
+        (
+            "an edge list with a loop on one node",
+            "4 4\n0 1 1\n1 1 0\n2 3 1\n3 0 1\n",
+            "tour: line 3: an edge from node 1 to itself",
+        ),
         ("the problem itself", SQUARE_PROBLEM, "tour: a problem file, not a tour"),
     ]
 
     def check_failure(self, run, message):
-        """Checks the status, that the message is the one line on standard error, and that nothing was written."""
+        """Checks the status, the one line on standard error, and that nothing was written."""
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stdout, "")
         self.assertEqual(run.stderr, f"dravik-tour-svg: {message}\n")
@@ -228,7 +277,9 @@ class Failures(ScratchDirectory):
         for name, text, message in self.TOURS:
             with self.subTest(name):
                 tour = self.write("tour", text)
-                self.check_failure(run_command(self.problem, "tour", self.output, cwd=self.directory), message)
+                self.check_failure(
+                    run_command(self.problem, "tour", self.output, cwd=self.directory), message
+                )
                 tour.unlink()
 
     def test_faulty_files(self):
@@ -239,27 +290,50 @@ class Failures(ScratchDirectory):
         self.write("gap.tsp", SQUARE_PROBLEM.replace("3  10.000", "7  10.000"))
         (self.directory / "latin1.txt").write_bytes(b"1 2 3 4 \xe9\n")
         cases = [
-            ("missing tour", ["square.tsp", "absent.tour"], "absent.tour: No such file or directory"),
+            (
+                "missing tour",
+                ["square.tsp", "absent.tour"],
+                "absent.tour: No such file or directory",
+            ),
             ("missing positions", ["absent.tsp", "tour"], "absent.tsp: No such file or directory"),
             ("a directory as tour", ["square.tsp", "."], ".: Is a directory"),
-            ("a tour that is not ASCII", ["square.tsp", "latin1.txt"],
-             "latin1.txt: not a text file (a byte that is not ASCII)"),
-            ("too few node lines", ["short.tsp", "tour"], "short.tsp: DIMENSION is 5 but there are 4 node lines"),
-            ("no node section", ["no-section.tsp", "tour"],
-             "no-section.tsp: no NODE_COORD_SECTION: not a problem file as dravik writes it"),
+            (
+                "a tour that is not ASCII",
+                ["square.tsp", "latin1.txt"],
+                "latin1.txt: not a text file (a byte that is not ASCII)",
+            ),
+            (
+                "too few node lines",
+                ["short.tsp", "tour"],
+                "short.tsp: DIMENSION is 5 but there are 4 node lines",
+            ),
+            (
+                "no node section",
+                ["no-section.tsp", "tour"],
+                "no-section.tsp: no NODE_COORD_SECTION: not a problem file as dravik writes it",
+            ),
             ("no nodes", ["empty.tsp", "tour"], "empty.tsp: the problem has no nodes"),
-            ("nodes out of turn", ["gap.tsp", "tour"], "gap.tsp: line 9: node 7 where node 3 should be"),
+            (
+                "nodes out of turn",
+                ["gap.tsp", "tour"],
+                "gap.tsp: line 9: node 7 where node 3 should be",
+            ),
         ]
         self.assertTrue(tour.exists())
         for name, arguments, message in cases:
             with self.subTest(name):
-                self.check_failure(run_command(*arguments, self.output, cwd=self.directory), message)
+                self.check_failure(
+                    run_command(*arguments, self.output, cwd=self.directory), message
+                )
 
     def test_unwritable_output(self):
         output = self.directory / "absent" / "line.svg"
         run = run_command(self.problem, self.write("tour", "1 2 3 4"), output)
         self.assertEqual(run.returncode, 1)
-        self.assertEqual(run.stderr, f"dravik-tour-svg: {output}: cannot be written (No such file or directory)\n")
+        self.assertEqual(
+            run.stderr,
+            f"dravik-tour-svg: {output}: cannot be written (No such file or directory)\n",
+        )
 
     def test_failure_leaves_an_old_output_alone(self):
         self.output.write_text("old", encoding="ascii")
@@ -279,7 +353,12 @@ class CommandLine(unittest.TestCase):
             self.assertIn(form, run.stdout)
 
     def test_wrong_arguments(self):
-        for arguments in ([], ["a.tsp", "b.tour"], ["a", "b", "c", "d"], ["--colour", "a", "b", "c"]):
+        for arguments in (
+            [],
+            ["a.tsp", "b.tour"],
+            ["a", "b", "c", "d"],
+            ["--colour", "a", "b", "c"],
+        ):
             with self.subTest(arguments=arguments):
                 run = run_command(*arguments)
                 self.assertEqual(run.returncode, 2)
