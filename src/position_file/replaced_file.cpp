@@ -118,7 +118,8 @@ int ReplacedFile::create_replacement(const std::string& final_path, bool old_fil
 
 // Gives the temporary file the mode of the file it replaces, or that of a
 // new file, and, as far as the system allows, the old file's owner and group.
-int ReplacedFile::give_old_file_attributes(const std::string& final_path, bool old_file_exists) {
+int ReplacedFile::give_old_file_attributes(const std::string& final_path,
+                                           bool old_file_exists) const {
     struct stat old_status {};
     if (old_file_exists && ::stat(final_path.c_str(), &old_status) != 0) {
         return errno;

@@ -39,19 +39,20 @@ class ReplacedFile final : public PositionTarget {
 
     // After create(): true when the destination is replaced by a new file,
     // false when it is written in place.
-    bool replaces() const {
+    [[nodiscard]] bool replaces() const {
         return replaces_;
     }
     // After create(): the path of the file being written (the temporary file,
     // or the destination written in place).
-    const std::string& written_path() const {
+    [[nodiscard]] const std::string& written_path() const {
         return written_path_;
     }
 
   private:
     int create_in_place();
     int create_replacement(const std::string& final_path, bool old_file_exists);
-    int give_old_file_attributes(const std::string& final_path, bool old_file_exists);
+    [[nodiscard]] int give_old_file_attributes(const std::string& final_path,
+                                               bool old_file_exists) const;
     void remove_temporary_file();
 
     std::string destination_;
