@@ -29,18 +29,18 @@ class XmlCircleHandler {
 };
 
 enum class XmlStatus {
-    DONE,          // read to its end, well-formed
-    READ_FAILED,   // the source failed; error holds errno
-    MALFORMED,     // not well-formed XML, or refused (entity bomb, external entity)
-    TOO_LARGE,     // the parser would need more memory than it is allowed
-    STOPPED,       // a handler call returned false
+    DONE,         // read to its end, well-formed
+    READ_FAILED,  // the source failed; error holds errno
+    MALFORMED,    // not well-formed XML, or refused (entity bomb, external entity)
+    TOO_LARGE,    // the parser would need more memory than it is allowed
+    STOPPED,      // a handler call returned false
 };
 
 struct XmlOutcome {
     XmlStatus status = XmlStatus::DONE;
-    int error = 0;            // errno, for READ_FAILED
-    std::string message;      // for MALFORMED and TOO_LARGE: expat's message
-    std::uint64_t line = 0;   // where the parser stopped, for MALFORMED
+    int error = 0;           // errno, for READ_FAILED
+    std::string message;     // for MALFORMED and TOO_LARGE: expat's message
+    std::uint64_t line = 0;  // where the parser stopped, for MALFORMED
     std::uint64_t column = 0;
 };
 
