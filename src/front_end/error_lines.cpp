@@ -2,7 +2,6 @@
 
 #include "front_end/command_line.h"
 
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -53,22 +52,4 @@ std::string cannot_write_line(std::string_view path, int error) {
 
 std::string usage_problem_line(std::string_view problem) {
     return std::string(PROGRAM_PREFIX) + std::string(problem);
-}
-
-void write_error_line(std::string_view line) {
-    std::string text(line);
-    text += '\n';
-    const char* bytes = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, bytes, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        bytes += written;
-        left -= static_cast<std::size_t>(written);
-    }
 }

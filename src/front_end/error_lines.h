@@ -21,7 +21,3 @@ std::string cannot_write_line(std::string_view path, int error);
 
 // A problem with the command line, as getopt_long would word it.
 std::string usage_problem_line(std::string_view problem);
-
-// Writes one line and its line end to standard error, retrying short and
-// interrupted writes; a standard error that fails is ignored.
-void write_error_line(std::string_view line);

@@ -1,6 +1,7 @@
 #include "position_file/replaced_file.h"
 
 #include "position_file/blocked_signals.h"
+#include "position_file/descriptor_io.h"
 #include "position_file/link_target.h"
 #include "position_file/temporary_file_guard.h"
 
@@ -135,53 +136,15 @@ int ReplacedFile::give_old_file_attributes(const std::string& final_path,
 }
 
 int ReplacedFile::append(const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor_, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
+    return write_all(descriptor_, bytes, size);
 }
 
 int ReplacedFile::write_at(const char* bytes, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t written = ::pwrite(descriptor_, bytes, size, offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        offset += written;
-    }
-    return 0;
+    return write_all_at(descriptor_, bytes, size, offset);
 }
 
 int ReplacedFile::read_at(char* bytes, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t got = ::pread(descriptor_, bytes, size, offset);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            return EIO;  // the file is shorter than the caller knows it to be
-        }
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-        offset += got;
-    }
-    return 0;
+    return read_all_at(descriptor_, bytes, size, offset);
 }
 
 int ReplacedFile::commit() {
