@@ -32,15 +32,6 @@ std::string temporary_pattern(const std::string& final_path) {
     return directory + "." + final_path.substr(directory.size()) + ".XXXXXX";
 }
 
-// Whether the new file's bytes are forced to the disk before it replaces
-// the old one (see the README: the cost was measured, and chosen).
-constexpr bool SYNC_BEFORE_RENAME = true;
-
-// Forces a file's bytes to the disk; returns 0 or the errno of fsync.
-int sync_descriptor(int descriptor) {
-    return ::fsync(descriptor) == 0 ? 0 : errno;
-}
-
 // Closes a descriptor; returns 0 or the errno of the close.
 int close_descriptor(int descriptor) {
     return ::close(descriptor) == 0 ? 0 : errno;
@@ -147,26 +138,32 @@ int ReplacedFile::read_at(char* bytes, std::size_t size, off_t offset) {
     return read_all_at(descriptor_, bytes, size, offset);
 }
 
+// The new file is not forced to the disk (no fsync) before the rename: the
+// rename alone gives the old file or the complete new one however the
+// process ends. Only a power cut or a system crash right after a run can
+// find the rename on the disk before the data, and then running dravik
+// again is all it takes. An fsync would raise the run on 1,000,000 circles
+// from 131 to 202 ms (median of 15; see the README).
 int ReplacedFile::commit() {
-    int error = replaces_ && SYNC_BEFORE_RENAME ? sync_descriptor(descriptor_) : 0;
-    const int close_error = close_descriptor(std::exchange(descriptor_, -1));
-    if (error == 0) {
-        error = close_error;
-    }
+    const int error = close_descriptor(std::exchange(descriptor_, -1));
     if (!replaces_) {
         return error;
     }
-    if (error == 0) {
-        const BlockedSignals blocked;
-        if (::rename(written_path_.c_str(), final_path_.c_str()) == 0) {
-            forget_temporary_file();
-            temporary_exists_ = false;
-            return 0;
-        }
-        error = errno;
+    if (error != 0) {
+        remove_temporary_file();
+        return error;
     }
-    remove_temporary_file();
-    return error;
+    const BlockedSignals blocked;
+    if (::rename(written_path_.c_str(), final_path_.c_str()) != 0) {
+        const int rename_error = errno;
+        ::unlink(written_path_.c_str());
+        forget_temporary_file();
+        temporary_exists_ = false;
+        return rename_error;
+    }
+    forget_temporary_file();
+    temporary_exists_ = false;
+    return 0;
 }
 
 void ReplacedFile::abandon() {

@@ -6,7 +6,8 @@
 
 // A PositionTarget that never damages its destination. The file is written
 // to a new temporary file ".NAME.XXXXXX" in the destination's directory and
-// renamed over the destination in commit(), once it is complete; a failure
+// renamed over the destination in commit(), once it is complete and closed
+// (without an fsync: see commit()); a failure
 // or abandon() removes the temporary file and leaves the destination as it
 // was. While it exists, the temporary file is remembered for the signal
 // handler (temporary_file_guard.h).
