@@ -30,6 +30,10 @@ constexpr std::string_view USAGE_MESSAGE = " wrong numer of arguments... use 'dr
 constexpr std::string_view SUCCESS_MESSAGE = "data succesfull extracted (positions.tsp)...";
 constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view NOT_CREATED = "tsp file could no be opened...\n";
+// Until the XML reader (xml_drawing.h) is built into the conversion, --xml
+// is refused as a problem of the command line.
+constexpr std::string_view XML_NOT_BUILT =
+    "option '--xml': the XML reader is not part of this build";
 
 // Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that
 // no file the program opens can take the place of standard output and
@@ -180,6 +184,10 @@ int run_dravik(int argument_count, char* const* arguments) {
     show_banner(console);
     if (command.action == CommandAction::USAGE_ERROR) {
         notes.note(usage_problem_line(command.problem));
+        return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
+    }
+    if (command.xml) {
+        notes.note(usage_problem_line(XML_NOT_BUILT));
         return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
     }
     return convert(console, notes, command);
