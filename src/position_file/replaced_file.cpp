@@ -48,6 +48,9 @@ ReplacedFile::~ReplacedFile() {
 }
 
 int ReplacedFile::create() {
+    if (destination_.empty()) {
+        return ENOENT;  // as open("") would say, before any work is done
+    }
     const LinkTarget target = follow_links(destination_);
     if (target.error != 0) {
         return target.error;

@@ -282,7 +282,8 @@ TEST_F(ReplacedFileTest, DestinationsThatCannotBeCreated) {
         int error;
     };
     const std::vector<FailureCase> cases = {
-        {"folder", EISDIR}, {"missing/positions.tsp", ENOENT}, {"loop", ELOOP}};
+        {"folder", EISDIR},   {"folder/", EISDIR}, {"missing/positions.tsp", ENOENT},
+        {"missing/", ENOENT}, {"", ENOENT},        {"loop", ELOOP}};
     for (const FailureCase& row : cases) {
         SCOPED_TRACE(row.destination);
         ReplacedFile file(row.destination);
