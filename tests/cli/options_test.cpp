@@ -6,6 +6,7 @@
 #include "support/expected_errors.h"
 #include "support/program_run.h"
 #include "support/random_drawing.h"
+#include "support/started_program.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,19 @@ TEST(Options, DashReadsAPipeExactlyAsTheFile) {
                   file_run.output.substr(run_start("drawing.svg").size()));
         EXPECT_EQ(pipe_run.error_output, file_run.error_output);
         EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
+                  read_file(from_file.file("positions.tsp")));
+
+        // Fed in small pieces, the reads of the pipe come short and cut the
+        // drawing anywhere: the result is the same. (An end-of-text mark
+        // ends the reading, and the pipe with it, before the drawing's end.)
+        const ScratchDirectory trickled;
+        StartedProgram program(trickled.path(), {"-"});
+        for (std::size_t at = 0; at < drawing.size() && program.feed(drawing.substr(at, 997));
+             at += 997) {
+        }
+        const ProgramResult trickle_run = program.wait();
+        EXPECT_EQ(trickle_run.output, pipe_run.output);
+        EXPECT_EQ(read_file(trickled.file("positions.tsp")),
                   read_file(from_file.file("positions.tsp")));
     }
 }
