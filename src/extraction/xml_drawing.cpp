@@ -12,9 +12,9 @@
 
 namespace {
 
-// The drawing is handed to expat in blocks of this size, read straight into
-// expat's own buffer, so that memory stays one block plus the token being
-// read, whatever the drawing's size.
+// The drawing is handed to expat in blocks of this size (or more, for a long
+// token), read straight into expat's own buffer, so that memory stays one
+// block plus the token being read, whatever the drawing's size.
 constexpr int XML_BLOCK_SIZE = 64 * 1024;
 
 struct ParseState {
@@ -112,31 +112,51 @@ int next_read_size(XML_Parser parser, std::uint64_t fed) {
     return static_cast<int>(std::clamp<std::uint64_t>(pending, XML_BLOCK_SIZE, LARGEST_READ));
 }
 
+// Fills the buffer from the source up to its capacity or the drawing's end,
+// so that the blocks expat sees, and with them everything it reports, never
+// depend on how much each read of the source returns (expat tells the
+// encoding from the first bytes, and a first block of one byte misleads
+// it). Returns the size read, or -1 with errno set; `ended` tells whether
+// the drawing's end was reached.
+std::ptrdiff_t fill_block(ByteSource& source, char* buffer, std::size_t capacity, bool& ended) {
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        const std::ptrdiff_t size = source.read_some(buffer + filled, capacity - filled);
+        if (size < 0) {
+            return -1;
+        }
+        if (size == 0) {
+            ended = true;
+            break;
+        }
+        filled += static_cast<std::size_t>(size);
+    }
+    return static_cast<std::ptrdiff_t>(filled);
+}
+
 // Feeds the drawing to the parser block by block up to its end.
 XmlOutcome parse_blocks(ByteSource& source, XML_Parser parser, ParseState& state,
                         const XmlMemoryBudget& budget) {
     std::uint64_t fed = 0;
-    for (;;) {
+    bool ended = false;
+    while (!ended) {
         const int capacity = next_read_size(parser, fed);
         void* const buffer = XML_GetBuffer(parser, capacity);
         if (buffer == nullptr) {
             return too_large(budget);
         }
-        const std::ptrdiff_t size =
-            source.read_some(static_cast<char*>(buffer), static_cast<std::size_t>(capacity));
+        const std::ptrdiff_t size = fill_block(source, static_cast<char*>(buffer),
+                                               static_cast<std::size_t>(capacity), ended);
         if (size < 0) {
             return XmlOutcome{XmlStatus::READ_FAILED, errno, {}, 0, 0};
         }
         fed += static_cast<std::uint64_t>(size);
-        const bool last = size == 0;
-        if (XML_ParseBuffer(parser, static_cast<int>(size), last ? XML_TRUE : XML_FALSE) !=
+        if (XML_ParseBuffer(parser, static_cast<int>(size), ended ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
             return failure(parser, state, budget);
         }
-        if (last) {
-            return XmlOutcome{};
-        }
     }
+    return XmlOutcome{};
 }
 
 // Frees the parser when the read ends, while its budget is still in force.

@@ -306,6 +306,8 @@ TEST(XmlDrawing, ReadsEveryEncodingExpatReads) {
     const std::vector<DrawingCase> cases{
         {"UTF-16, little end first", utf16("<?xml version=\"1.0\"?>\n" + body, false), both},
         {"UTF-16, big end first", utf16(body, true), both},
+        // expat tells this encoding from the first two bytes, whatever the reads
+        {"UTF-16 without its mark", utf16(body, true).substr(2), both},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + body, both},
         {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- caf\xE9 -->" + body,
          both},
