@@ -1,4 +1,4 @@
-#include "support/in_memory_extraction.h"
+#include "support/in_memory_conversion.h"
 #include "support/reference_extraction.h"
 
 #include <cstddef>
@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The whole extraction on an in-memory drawing, block reader, piece splitter,
-// scanner and node lines, against the plain byte-at-a-time reading. The first
+// The program's own conversion of an in-memory drawing (convert_drawing:
+// block reader, text filter, piece splitter, scanner, console and node
+// lines) against the plain byte-at-a-time reading. The first
 // byte of the input says how the drawing is cut into blocks; the rest is the
 // drawing. Any difference is a crash.
 
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view drawing(reinterpret_cast<const char*>(data + 1), size - 1);
     const Chunking chunking = chosen_chunking(data[0], drawing.size());
-    const std::string difference =
-        describe_difference(reference_extraction(drawing), in_memory_extraction(drawing, chunking));
+    const std::string difference = describe_difference(
+        expected_conversion(reference_extraction(drawing)), convert_in_memory(drawing, chunking));
     if (!difference.empty()) {
         std::fprintf(stderr, "extraction differs (first byte %u): %s\n", data[0],
                      difference.c_str());

@@ -85,19 +85,17 @@ void check_read_attribute_number(std::string_view piece) {
 // A short field made from the start of a piece: only for a value that is
 // found, and then the field of that value.
 void check_short_number(std::string_view piece) {
-    ShortField field = 0;
+    CoordinateField field;
     if (!read_short_number(piece.data(), 0, piece.size(), field)) {
         return;
     }
     const std::optional<double> value = read_attribute_number(piece, 0);
-    char text[sizeof field];
-    std::memcpy(text, &field, sizeof field);
-    const std::string actual(text, SHORT_FIELD_LENGTH);
+    const std::string actual(field.view());
     if (!value) {
         report("read_short_number of a value not found", piece, "not found", actual);
     }
     const std::string expected = reference_field(*value);
-    if (actual != expected || text[SHORT_FIELD_LENGTH] != '\0') {
+    if (actual != expected) {
         report("read_short_number", piece, expected, actual);
     }
 }

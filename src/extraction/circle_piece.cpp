@@ -29,6 +29,6 @@ PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bo
     if (!holds_circle_word(piece)) {
         return PieceKind::IGNORED;
     }
-    attributes = scan_circle_line(piece);
+    scan_circle_line(piece, attributes);
     return is_complete(attributes) ? PieceKind::CIRCLE : PieceKind::UNKNOWN;
 }

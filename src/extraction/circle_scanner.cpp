@@ -2,16 +2,13 @@
 
 #include "extraction/attribute_number.h"
 #include "extraction/byte_words.h"
+#include "extraction/short_number.h"
+#include "position_file/coordinate_format.h"
 
-bool is_complete(const CircleAttributes& attributes) {
-    return attributes.cx != NO_VALUE && attributes.cy != NO_VALUE && attributes.r != NO_VALUE;
-}
-
-CircleAttributes scan_circle_line(std::string_view piece) {
-    CircleAttributes attributes;
+void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     const std::size_t length = piece.size();
     if (length <= 4) {
-        return attributes;
+        return;
     }
     // A pattern counts when its start i is below `limit`. Every pattern has
     // an equals sign followed by a quote, so the scan jumps from one equals
@@ -22,14 +19,11 @@ CircleAttributes scan_circle_line(std::string_view piece) {
     std::size_t equals = 1;
     int missing_values = 3;
     // Fills a value from the text after its pattern, if it is still unset.
-    auto take_value = [piece, &missing_values, &attributes](double& value, ShortField& field,
-                                                            std::size_t value_start) {
-        if (value != NO_VALUE) {
+    auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start) {
+        if (field.found()) {
             return;
         }
         if (read_short_number(piece.data(), value_start, piece.size(), field)) {
-            value = SHORT_VALUE;
-            ++attributes.short_values;
             --missing_values;
             return;
         }
@@ -38,10 +32,12 @@ CircleAttributes scan_circle_line(std::string_view piece) {
         // end.
         const char last = piece.back();
         const bool piece_ends_number = (last < '0' || last > '9') && last != '.';
+        double value = 0.0;
         const bool found = piece_ends_number
                                ? read_attribute_number<true>(piece, value_start, value)
                                : read_attribute_number<false>(piece, value_start, value);
         if (found) {
+            format_field(field, value);
             --missing_values;
         }
     };
@@ -56,17 +52,17 @@ CircleAttributes scan_circle_line(std::string_view piece) {
             switch (text[equals - 1]) {
                 case 'x':
                     if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cx, attributes.cx_field, value_start);
+                        take_value(attributes.cx, value_start);
                     }
                     break;
                 case 'y':
                     if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cy, attributes.cy_field, value_start);
+                        take_value(attributes.cy, value_start);
                     }
                     break;
                 case 'r':
                     if (equals - 1 < limit) {
-                        take_value(attributes.r, attributes.r_field, value_start);
+                        take_value(attributes.r, value_start);
                     }
                     break;
                 default:
@@ -78,5 +74,4 @@ CircleAttributes scan_circle_line(std::string_view piece) {
         }
         ++equals;
     }
-    return attributes;
 }

@@ -1,37 +1,26 @@
 #pragma once
 
-#include "extraction/short_number.h"
+#include "position_file/coordinate_field.h"
 
 #include <string_view>
 
-// Marker of a value not found; found values are never negative.
-constexpr double NO_VALUE = -1.0;
-// Marker of a value found as a short number text: its field says it all.
-constexpr double SHORT_VALUE = -2.0;
-
+// The three values of one circle piece, each as its field (the text both
+// lines show of it). A value not found yet has no field: a field of length
+// 0 is the marker of a missing value.
 struct CircleAttributes {
-    double cx = NO_VALUE;
-    double cy = NO_VALUE;
-    double r = NO_VALUE;
-    // The values' "%7.3f" fields, where their texts are short numbers (see
-    // short_number.h) and the value is SHORT_VALUE; 0 where the field is
-    // still to be made from the value.
-    ShortField cx_field = 0;
-    ShortField cy_field = 0;
-    ShortField r_field = 0;
-    int short_values = 0;  // how many of the values are SHORT_VALUE
+    CoordinateField cx;
+    CoordinateField cy;
+    CoordinateField r;
 };
 
-// True when all three values were found as short number texts.
-inline bool has_short_fields(const CircleAttributes& attributes) {
-    return attributes.short_values == 3;
+// True when all three values were found.
+inline bool is_complete(const CircleAttributes& attributes) {
+    return attributes.cx.found() && attributes.cy.found() && attributes.r.found();
 }
 
-// True when all three values were found.
-bool is_complete(const CircleAttributes& attributes);
-
 // Finds the first cx="…", cy="…" and r="…" values of a circle piece (its
-// text without line end). Patterns are byte-exact and may stand anywhere,
-// also at the end of a longer name such as filter=". Only patterns that
-// start before the piece's last four bytes count.
-CircleAttributes scan_circle_line(std::string_view piece);
+// text without line end) and makes their fields. Patterns are byte-exact
+// and may stand anywhere, also at the end of a longer name such as
+// filter=". Only patterns that start before the piece's last four bytes
+// count. The attributes must come in with no value found.
+void scan_circle_line(std::string_view piece, CircleAttributes& attributes);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "extraction/byte_source.h"
+
 #include <cstddef>
-#include <string>
 #include <vector>
 
-// The drawing, read from its descriptor in large blocks and filtered into
-// text (see text_filter.h). Memory stays one block whatever the file's size.
+// The drawing, taken from its source in large blocks and filtered into text
+// (see text_filter.h). Memory stays one block whatever the drawing's size.
 // A block of 64 KiB stays in the processor's cache between the read that
 // fills it and the scan that follows, together with the output buffers;
 // larger blocks are slower, not faster.
@@ -13,8 +14,11 @@
 constexpr std::size_t DRAWING_BLOCK_SIZE = std::size_t{64} * 1024;
 
 struct DrawingStream {
-    int descriptor = -1;
-    bool ended = false;  // end of file or end-of-text mark reached
+    explicit DrawingStream(ByteSource& from, std::size_t block_size = DRAWING_BLOCK_SIZE)
+        : source(from), block(block_size) {}
+
+    ByteSource& source;
+    bool ended = false;  // end of the bytes or end-of-text mark reached
     std::vector<char> block;
 };
 
@@ -27,15 +31,6 @@ struct TextBlock {
     int error;  // errno of a failed read
 };
 
-// Makes a stream over an open descriptor, read in blocks of block_size bytes.
-DrawingStream start_drawing_stream(int descriptor, std::size_t block_size);
-
-// Opens the named drawing for reading. Fails, with errno set, when the file
-// cannot be opened or is a directory.
-bool open_drawing(DrawingStream& stream, const std::string& file_name, std::size_t block_size);
-
-// Reads and filters the next block; a block of TEXT is never empty.
+// Reads and filters the next block. A block of TEXT is never empty: blocks
+// that the filter empties whole are passed over.
 TextBlock read_text_block(DrawingStream& stream);
-
-// Closes the drawing's descriptor.
-void close_drawing(DrawingStream& stream);

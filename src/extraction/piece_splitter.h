@@ -33,12 +33,13 @@ std::size_t finish_carried_piece(PieceSplitter& splitter, const char* bytes, std
 void carry_piece(PieceSplitter& splitter, const char* bytes, std::size_t size);
 
 // Calls handle(piece, may_hold_nul) for every whole piece of a block, in
-// order; the bytes must stay valid until it returns. The block is searched
+// order, until a call returns false; returns false then, true otherwise.
+// The bytes must stay valid until it returns. The block is searched
 // for a NUL byte once, so that a piece that lies in a block without one needs
 // no search of its own; a piece carried over may always hold one. Line feeds
 // are marked 64 bytes at a time, and the pieces are taken from the marks.
 template <typename PieceHandler>
-void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
+bool split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
                  PieceHandler&& handle) {
     const bool block_has_nul = std::memchr(bytes, '\0', size) != nullptr;
     std::size_t start = 0;
@@ -46,9 +47,11 @@ void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
         std::string_view piece;
         start = finish_carried_piece(splitter, bytes, size, piece);
         if (piece.empty()) {
-            return;
+            return true;
         }
-        handle(piece, true);
+        if (!handle(piece, true)) {
+            return false;
+        }
     }
     for (std::size_t window = start; window < size; window += MARK_WINDOW_SIZE) {
         std::uint64_t line_feeds =
@@ -57,25 +60,33 @@ void split_block(PieceSplitter& splitter, const char* bytes, std::size_t size,
             const std::size_t end =
                 window + static_cast<std::size_t>(std::countr_zero(line_feeds)) + 1;
             for (; end - start > MAX_PIECE_LENGTH; start += MAX_PIECE_LENGTH) {
-                handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul);
+                if (!handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul)) {
+                    return false;
+                }
             }
-            handle(std::string_view(bytes + start, end - start), block_has_nul);
+            if (!handle(std::string_view(bytes + start, end - start), block_has_nul)) {
+                return false;
+            }
             start = end;
         }
     }
     for (; size - start >= MAX_PIECE_LENGTH; start += MAX_PIECE_LENGTH) {
-        handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul);
+        if (!handle(std::string_view(bytes + start, MAX_PIECE_LENGTH), block_has_nul)) {
+            return false;
+        }
     }
     carry_piece(splitter, bytes + start, size - start);
+    return true;
 }
 
 // At the end of the input: calls handle(piece, true) for the carried
-// incomplete piece, if any.
+// incomplete piece, if any, and returns what it returns (true without one).
 template <typename PieceHandler>
-void split_last_piece(PieceSplitter& splitter, PieceHandler&& handle) {
-    if (splitter.carried_length > 0) {
-        const std::size_t length = splitter.carried_length;
-        splitter.carried_length = 0;
-        handle(std::string_view(splitter.carried.data(), length), true);
+bool split_last_piece(PieceSplitter& splitter, PieceHandler&& handle) {
+    if (splitter.carried_length == 0) {
+        return true;
     }
+    const std::size_t length = splitter.carried_length;
+    splitter.carried_length = 0;
+    return handle(std::string_view(splitter.carried.data(), length), true);
 }

@@ -1,5 +1,6 @@
 #include "extraction/progress_line.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -9,12 +10,22 @@ constexpr std::string_view PROGRESS_START = " pos.: ";
 constexpr std::string_view PROGRESS_RADIUS = " / rad.: ";
 constexpr std::string_view PROGRESS_END = "             \r";
 
-// The progress line with room for three fields of seven characters.
-constexpr std::string_view SHORT_PROGRESS_FRAME =
-    " pos.: ....... ....... / rad.: .......             \r";
-constexpr std::size_t SHORT_CX_PLACE = 7;
-constexpr std::size_t SHORT_CY_PLACE = 15;
-constexpr std::size_t SHORT_R_PLACE = 31;
+// Where the fields go in a line whose fields all have FIELD_WIDTH
+// characters: after the start, after one blank, after the radius text.
+constexpr std::size_t CX_SLOT = PROGRESS_START.size();
+constexpr std::size_t CY_SLOT = CX_SLOT + FIELD_WIDTH + 1;
+constexpr std::size_t R_SLOT = CY_SLOT + FIELD_WIDTH + PROGRESS_RADIUS.size();
+constexpr std::size_t FRAME_LENGTH = R_SLOT + FIELD_WIDTH + PROGRESS_END.size();
+
+// That line with its fields still blank, ready to be copied whole.
+constexpr std::array<char, FRAME_LENGTH> PROGRESS_FRAME = [] {
+    std::array<char, FRAME_LENGTH> frame{};
+    frame.fill(' ');
+    PROGRESS_START.copy(frame.data(), PROGRESS_START.size());
+    PROGRESS_RADIUS.copy(frame.data() + CY_SLOT + FIELD_WIDTH, PROGRESS_RADIUS.size());
+    PROGRESS_END.copy(frame.data() + R_SLOT + FIELD_WIDTH, PROGRESS_END.size());
+    return frame;
+}();
 
 char* append_text(char* cursor, std::string_view text) {
     std::memcpy(cursor, text.data(), text.size());
@@ -23,23 +34,21 @@ char* append_text(char* cursor, std::string_view text) {
 
 }  // namespace
 
-std::size_t format_progress_line_from_fields(char* out, std::string_view cx_field,
-                                             std::string_view cy_field, std::string_view r_field) {
+std::size_t format_progress_line(char* out, const CoordinateField& cx, const CoordinateField& cy,
+                                 const CoordinateField& r) {
+    if (cx.length == FIELD_WIDTH && cy.length == FIELD_WIDTH && r.length == FIELD_WIDTH) {
+        std::memcpy(out, PROGRESS_FRAME.data(), FRAME_LENGTH);
+        std::memcpy(out + CX_SLOT, cx.text, FIELD_WIDTH);
+        std::memcpy(out + CY_SLOT, cy.text, FIELD_WIDTH);
+        std::memcpy(out + R_SLOT, r.text, FIELD_WIDTH);
+        return FRAME_LENGTH;
+    }
     char* cursor = append_text(out, PROGRESS_START);
-    cursor = copy_coordinate_field(cursor, cx_field);
-    cursor = append_text(cursor, " ");
-    cursor = copy_coordinate_field(cursor, cy_field);
+    cursor = copy_field(cursor, cx);
+    *cursor++ = ' ';
+    cursor = copy_field(cursor, cy);
     cursor = append_text(cursor, PROGRESS_RADIUS);
-    cursor = copy_coordinate_field(cursor, r_field);
+    cursor = copy_field(cursor, r);
     cursor = append_text(cursor, PROGRESS_END);
     return static_cast<std::size_t>(cursor - out);
-}
-
-std::size_t format_progress_line_from_short_fields(char* out, ShortField cx_field,
-                                                   ShortField cy_field, ShortField r_field) {
-    std::memcpy(out, SHORT_PROGRESS_FRAME.data(), SHORT_PROGRESS_FRAME.size());
-    store_short_field(out + SHORT_CX_PLACE, cx_field, ' ');
-    store_short_field(out + SHORT_CY_PLACE, cy_field, ' ');
-    store_short_field(out + SHORT_R_PLACE, r_field, ' ');
-    return SHORT_PROGRESS_FRAME.size();
 }

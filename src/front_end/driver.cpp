@@ -1,12 +1,17 @@
 #include "front_end/driver.h"
 
-#include "extraction/extract_positions.h"
+#include "extraction/conversion.h"
+#include "extraction/file_source.h"
 #include "front_end/console.h"
 #include "front_end/end_program.h"
+#include "front_end/standard_error.h"
+#include "position_file/in_place_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -15,6 +20,9 @@ constexpr std::string_view DASH_LINE =
     " -----------------------------------------------------------------\n";
 constexpr std::string_view USAGE_MESSAGE = " wrong numer of arguments... use 'dravik filename.svg'";
 constexpr std::string_view SUCCESS_MESSAGE = "data succesfull extracted (positions.tsp)...";
+constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
+constexpr std::string_view NOT_CREATED = "tsp file could no be opened...\n";
+constexpr const char* POSITION_FILE_NAME = "positions.tsp";
 
 // Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that
 // no file the program opens can take the place of standard output and
@@ -30,32 +38,59 @@ void ensure_standard_descriptors() {
     }
 }
 
+// The closing line's message for a write that failed.
+std::string write_failure_message(int error) {
+    std::string message = " tsp file could not be written (";
+    message += std::strerror(error);
+    message += ")...\n";
+    return message;
+}
+
+// Ends the run as the conversion's result says.
+int end_conversion(Console& console, const ConversionResult& result) {
+    switch (result.status) {
+        case ConversionStatus::CONVERTED:
+            return end_program(console, SUCCESS_MESSAGE, EXIT_SUCCEEDED);
+        case ConversionStatus::OPEN_FAILED:
+        case ConversionStatus::READ_FAILED:
+            return end_program(console, INPUT_NOT_VALID, EXIT_FILE_FAILED);
+        case ConversionStatus::CREATE_FAILED:
+            return end_program(console, NOT_CREATED, EXIT_FILE_FAILED);
+        case ConversionStatus::WRITE_FAILED:
+            return end_program(console, write_failure_message(result.error), EXIT_FILE_FAILED);
+    }
+    return EXIT_FILE_FAILED;
+}
+
 }  // namespace
 
-void run_dravik(int argument_count, const char* const* arguments) {
+int run_dravik(int argument_count, const char* const* arguments) {
     ensure_standard_descriptors();
     // A console reader that goes away must not end the run, and a file size
     // limit must fail a write (which removes the incomplete positions.tsp)
     // rather than kill the process.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
-    console_open();
+    Console console;
 
-    console_clear();
-    console_write("\n\n");
-    console_write(DASH_LINE);
-    console_write(" dravik\n");
-    console_write(DASH_LINE);
+    console.clear();
+    console.write("\n\n");
+    console.write(DASH_LINE);
+    console.write(" dravik\n");
+    console.write(DASH_LINE);
 
     if (argument_count != 2) {
-        end_program(USAGE_MESSAGE, EXIT_USAGE);
+        return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
     }
     const std::string file_name = arguments[1];
-    console_write(" .svg: ");
-    console_write(file_name);
-    console_write("\n");
-    console_write("\n");
+    console.write(" .svg: ");
+    console.write(file_name);
+    console.write("\n");
+    console.write("\n");
 
-    extract_positions(file_name);
-    end_program(SUCCESS_MESSAGE, EXIT_SUCCEEDED);
+    FileSource source(file_name);
+    InPlaceFile positions(POSITION_FILE_NAME);
+    StandardError notes;
+    const ConversionResult result = convert_drawing({file_name, source}, console, notes, positions);
+    return end_conversion(console, result);
 }

@@ -1,14 +1,10 @@
 #include "front_end/end_program.h"
 
-#include "front_end/console.h"
-
-#include <cstdlib>
-
-void end_program(std::string_view message, int exit_status) {
-    console_write(" end of programm : ");
-    console_write(message);
-    console_write("\n");
-    console_write("\n\n\n");
-    console_flush();
-    std::exit(exit_status);
+int end_program(TextSink& console, std::string_view message, int exit_status) {
+    console.write(" end of programm : ");
+    console.write(message);
+    console.write("\n");
+    console.write("\n\n\n");
+    console.flush();
+    return exit_status;
 }

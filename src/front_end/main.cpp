@@ -1,5 +1,5 @@
 #include "front_end/driver.h"
 
 int main(int argc, char** argv) {
-    run_dravik(argc, argv);
+    return run_dravik(argc, argv);
 }

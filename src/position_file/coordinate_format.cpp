@@ -8,12 +8,13 @@
 
 namespace {
 
-constexpr std::size_t FIELD_WIDTH = 7;
-
-// Values below this bound, times 1000, are below 2^40: the product is then
+// Values below this bound, times FIELD_SCALE (1000), are below 2^40: the product is then
 // within 2^-14 of its exact value, far closer than the margin used below.
 constexpr double FAST_PATH_BOUND = 1073741824.0;  // 2^30
+// How far from a tie, in thousandths, the product must be for its rounding
+// to be sure.
 constexpr double TIE_MARGIN = 0.0005;
+static_assert(FIELD_SCALE == 1000, "the fast path and its tables count thousandths");
 
 // Moves a text of `length` characters to the right end of a field of
 // FIELD_WIDTH, filling the front with blanks. Returns the new length.
@@ -33,8 +34,8 @@ std::size_t write_thousandths(char* out, bool negative, std::uint64_t thousandth
     char digits[24];
     char* const digits_end = digits + sizeof digits;
     char* cursor = digits_end;
-    // Three decimals, then at least one integer digit.
-    for (int decimal = 0; decimal < 3; ++decimal) {
+    // The decimals, then at least one integer digit.
+    for (std::size_t decimal = 0; decimal < FIELD_DECIMALS; ++decimal) {
         *--cursor = static_cast<char>('0' + thousandths % 10);
         thousandths /= 10;
     }
@@ -51,11 +52,13 @@ std::size_t write_thousandths(char* out, bool negative, std::uint64_t thousandth
     return length;
 }
 
-// Fields of values below 1000, nearly every coordinate of a drawing, are
-// put together from two table entries instead of digit by digit: the whole
-// units right-aligned in four characters, with or without a minus sign in
-// front, followed by the point and three decimals.
+// Fields of values below 1000 units, nearly every coordinate of a drawing,
+// are put together from two table entries instead of digit by digit: the
+// whole units right-aligned in four characters, with or without a minus sign
+// in front, followed by the point and three decimals.
 constexpr std::uint64_t SMALL_UNITS = 1000;
+static_assert(SMALL_UNITS == 1000 && FIELD_INTEGER_PLACES == 3,
+              "a small field's units fill the integer places");
 using FieldPart = std::array<char, 4>;
 using FieldPartTable = std::array<FieldPart, SMALL_UNITS>;
 
@@ -98,11 +101,12 @@ constexpr FieldPartTable DECIMALS = make_decimals_table();
 // starts with a blank unless a minus sign stands there; the blank is
 // dropped to fit the field of seven. Returns the length.
 std::size_t write_small_field(char* out, bool negative, std::uint64_t thousandths) {
-    const FieldPart& units = (negative ? NEGATIVE_UNITS : POSITIVE_UNITS)[thousandths / 1000];
-    const FieldPart& decimals = DECIMALS[thousandths % 1000];
+    const FieldPart& units =
+        (negative ? NEGATIVE_UNITS : POSITIVE_UNITS)[thousandths / FIELD_SCALE];
+    const FieldPart& decimals = DECIMALS[thousandths % FIELD_SCALE];
     if (units[0] == ' ') {
-        std::memcpy(out, units.data() + 1, 3);
-        std::memcpy(out + 3, decimals.data(), 4);
+        std::memcpy(out, units.data() + 1, FIELD_INTEGER_PLACES);
+        std::memcpy(out + FIELD_INTEGER_PLACES, decimals.data(), FIELD_DECIMALS + 1);
         return FIELD_WIDTH;
     }
     std::memcpy(out, units.data(), 4);
@@ -125,12 +129,12 @@ std::size_t format_coordinate(char* out, double value) {
     if (magnitude < FAST_PATH_BOUND) {
         // Round to thousandths from the product when it is clearly away from
         // a tie; only near ties is the exact decimal expansion needed.
-        const double scaled = magnitude * 1000.0;
+        const double scaled = magnitude * static_cast<double>(FIELD_SCALE);
         const auto whole = static_cast<std::uint64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
         if (fraction < 0.5 - TIE_MARGIN || fraction > 0.5 + TIE_MARGIN) {
             const std::uint64_t thousandths = fraction < 0.5 ? whole : whole + 1;
-            if (thousandths < SMALL_UNITS * 1000) {
+            if (thousandths < SMALL_UNITS * FIELD_SCALE) {
                 return write_small_field(out, std::signbit(value), thousandths);
             }
             return write_large_field(out, std::signbit(value), thousandths);
@@ -139,21 +143,8 @@ std::size_t format_coordinate(char* out, double value) {
     return format_coordinate_by_to_chars(out, value);
 }
 
-std::size_t negate_coordinate_field(char* out, std::string_view field) {
-    // A value that is not negative rounds the same as its negation, so only
-    // the sign differs: it takes the last blank of the field, or widens it.
-    if (field.size() == FIELD_WIDTH && field.front() == ' ') {
-        std::memcpy(out, field.data(), FIELD_WIDTH);
-        out[field.find_first_not_of(' ') - 1] = '-';
-        return FIELD_WIDTH;
-    }
-    out[0] = '-';
-    copy_coordinate_field(out + 1, field);
-    return field.size() + 1;
-}
-
 std::size_t format_coordinate_by_to_chars(char* out, double value) {
-    const auto result =
-        std::to_chars(out, out + COORDINATE_TEXT_CAPACITY, value, std::chars_format::fixed, 3);
+    const auto result = std::to_chars(out, out + COORDINATE_TEXT_CAPACITY, value,
+                                      std::chars_format::fixed, static_cast<int>(FIELD_DECIMALS));
     return pad_to_field(out, static_cast<std::size_t>(result.ptr - out));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "position_file/position_target.h"
+
 #include <sys/types.h>
+
 #include <cstdint>
 
 // The DIMENSION line holds seven blanks while the file is written; its
@@ -8,8 +11,8 @@
 constexpr off_t DIMENSION_MARK = 54;
 constexpr off_t DIMENSION_FIELD_WIDTH = 7;
 
-// Writes the count into the dimension field of the file open on `descriptor`,
-// whose length is `file_end`. A count of more than seven digits widens the
-// field: everything after it moves toward the end by the extra digits.
-// Returns false, with errno set, when a read or write fails.
-bool write_dimension(int descriptor, std::int64_t count, off_t file_end);
+// Writes the count into the dimension field of the file, whose length is
+// `file_end`. A count of more than seven digits widens the field:
+// everything after it moves toward the end by the extra digits. Returns 0,
+// or the errno of a read or write that failed.
+int write_dimension(PositionTarget& target, std::int64_t count, off_t file_end);

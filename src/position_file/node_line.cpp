@@ -61,37 +61,14 @@ inline char* write_node_number(char* out, std::int64_t number) {
 
 }  // namespace
 
-std::size_t format_node_line(char* out, std::int64_t number, std::string_view cx_field,
-                             std::string_view cy_field) {
+std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
+                             const CoordinateField& cy) {
     char* cursor = write_node_number(out, number);
     *cursor++ = ' ';
-    cursor = copy_coordinate_field(cursor, cx_field);
+    cursor = copy_field(cursor, cx);
     *cursor++ = ' ';
-    cursor += negate_coordinate_field(cursor, cy_field);
+    cursor += write_negated_field(cursor, cy);
     *cursor++ = '\r';
-    *cursor++ = '\n';
-    return static_cast<std::size_t>(cursor - out);
-}
-
-std::size_t format_node_line_from_short_fields(char* out, std::int64_t number, ShortField cx_field,
-                                               ShortField cy_field) {
-    char* cursor = write_node_number(out, number);
-    *cursor++ = ' ';
-    store_short_field(cursor, cx_field, ' ');
-    cursor += SHORT_FIELD_LENGTH + 1;
-    // The minus sign takes the last blank before the digits, or comes first.
-    constexpr std::uint64_t first_byte = 0xff;
-    constexpr std::uint64_t blank = ' ';
-    constexpr std::uint64_t minus = '-';
-    if ((cy_field & first_byte) != blank) {
-        *cursor++ = '-';
-    } else if (((cy_field >> 8) & first_byte) != blank) {
-        cy_field = (cy_field & ~first_byte) | minus;
-    } else {
-        cy_field = (cy_field & ~(first_byte << 8)) | (minus << 8);
-    }
-    store_short_field(cursor, cy_field, '\r');
-    cursor += SHORT_FIELD_LENGTH + 1;
     *cursor++ = '\n';
     return static_cast<std::size_t>(cursor - out);
 }

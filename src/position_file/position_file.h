@@ -1,31 +1,68 @@
 #pragma once
 
-#include "position_file/coordinate_format.h"
+#include "position_file/coordinate_field.h"
+#include "position_file/node_line.h"
+#include "position_file/position_target.h"
+#include "position_file/text_sink.h"
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-// "positions.tsp" in the current directory: a TSPLIB problem of type TSP with
-// EUC_2D nodes, CR LF line ends, "EOF" with no line end at the close. The
-// count is filled into the reserved DIMENSION field last. Every failure ends
-// the run through end_program; a file that fails while being written is
-// removed, so no incomplete problem file is left behind.
+// The position file: a TSPLIB problem of type TSP with EUC_2D nodes, CR LF
+// line ends, "EOF" with no line end at the close. The count is filled into
+// the reserved DIMENSION field last. Bytes are collected in a buffer and
+// handed to the target in large writes; before each, the console shows what
+// it has (the user may watch it while the disk is busy).
+//
+// A write that fails is remembered: later writes are dropped, and the run
+// asks error() after each node line, so it stops at once.
+class PositionFile {
+  public:
+    PositionFile(PositionTarget& target, TextSink& console);
 
-constexpr const char* POSITION_FILE_NAME = "positions.tsp";
+    // Creates the file and writes its header with a blank dimension field.
+    // Returns 0, or the errno of the creation.
+    int open();
 
-// Creates or empties positions.tsp and writes its header with a blank
-// dimension field.
-void open_position_file();
+    // Appends the node line of one accepted circle, cy written negated.
+    // Returns false once a write has failed.
+    bool write_node_line(std::int64_t number, const CoordinateField& cx,
+                         const CoordinateField& cy) {
+        char* const line = reserve(NODE_LINE_CAPACITY);
+        pending_ += format_node_line(line, number, cx, cy);
+        return error_ == 0;
+    }
 
-// Appends the node line of one accepted circle from the fields of its cx and
-// cy (see format_node_line); cy is written negated.
-void write_node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field);
+    // Appends "EOF", fills in the count and makes the file the run's result.
+    // Returns 0, or the errno of the write that failed.
+    int finish(std::int64_t count);
 
-// The same from the short fields of cx and cy.
-void write_short_node_line(std::int64_t number, ShortField cx_field, ShortField cy_field);
+    // Drops the incomplete file after a failure.
+    void abandon();
 
-// Appends "EOF", fills in the count and closes the file.
-void finish_position_file(std::int64_t count);
+    // The errno of the first write that failed, or 0.
+    [[nodiscard]] int error() const {
+        return error_;
+    }
 
-// Closes and removes the incomplete file, after a failure elsewhere.
-void abandon_position_file();
+  private:
+    char* reserve(std::size_t size) {
+        if (size > buffer_.size() - pending_) {
+            flush_buffer();
+        }
+        return buffer_.data() + pending_;
+    }
+    void append(std::string_view text);
+    void flush_buffer();
+
+    PositionTarget& target_;
+    TextSink& console_;
+    std::vector<char> buffer_;
+    std::size_t pending_ = 0;
+    off_t file_end_ = 0;
+    int error_ = 0;
+};

@@ -1,6 +1,6 @@
 #include "extraction/circle_scanner.h"
 #include "extraction/circle_piece.h"
-#include "support/in_memory_extraction.h"
+#include "support/reference_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,13 @@
 
 namespace {
 
-constexpr double NONE = NO_VALUE;
+// A value that was not found.
+constexpr double NONE = -1.0;
+
+// The field a value gives, as "%7.3f" writes it; empty for no value.
+std::string expected_field(double value) {
+    return value == NONE ? "" : reference_field(value);
+}
 
 // A piece as read (line feed included where it has one), its kind and values.
 struct PieceCase {
@@ -68,9 +74,9 @@ TEST(ExaminePiece, MatchingRules) {
         CircleAttributes attributes;
         EXPECT_EQ(examine_piece(row.piece, attributes), row.kind);
         if (row.kind != PieceKind::IGNORED) {
-            EXPECT_EQ(found_value(attributes.cx, attributes.cx_field), row.cx);
-            EXPECT_EQ(found_value(attributes.cy, attributes.cy_field), row.cy);
-            EXPECT_EQ(found_value(attributes.r, attributes.r_field), row.r);
+            EXPECT_EQ(attributes.cx.view(), expected_field(row.cx));
+            EXPECT_EQ(attributes.cy.view(), expected_field(row.cy));
+            EXPECT_EQ(attributes.r.view(), expected_field(row.r));
         }
     }
 }
@@ -78,9 +84,11 @@ TEST(ExaminePiece, MatchingRules) {
 // A line feed is dropped before the scan, so a value before it is not cut off
 // by the end of the piece; without the line feed the same value is.
 TEST(ExaminePiece, LineFeedIsNotPartOfTheText) {
-    CircleAttributes attributes;
-    EXPECT_EQ(examine_piece("<circle cx=\"1\" cy=\"2\" r=\"3\"\n", attributes), PieceKind::CIRCLE);
-    EXPECT_EQ(examine_piece("<circle cx=\"1\" cy=\"2\" r=\"3", attributes), PieceKind::UNKNOWN);
+    CircleAttributes with_line_feed;
+    EXPECT_EQ(examine_piece("<circle cx=\"1\" cy=\"2\" r=\"3\"\n", with_line_feed),
+              PieceKind::CIRCLE);
+    CircleAttributes without;
+    EXPECT_EQ(examine_piece("<circle cx=\"1\" cy=\"2\" r=\"3", without), PieceKind::UNKNOWN);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "extraction/drawing_stream.h"
+#include "extraction/file_source.h"
+#include "support/memory_io.h"
 #include "support/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cerrno>
 #include <string>
 
@@ -32,11 +32,11 @@ TEST(DrawingStream, ReadsTheWholeFileInBlocks) {
     }
     write_file(scratch.file("drawing.svg"), content);
 
-    DrawingStream stream;
-    ASSERT_TRUE(open_drawing(stream, scratch.file("drawing.svg"), 4096));
+    FileSource source(scratch.file("drawing.svg"));
+    ASSERT_EQ(source.open(), 0);
+    DrawingStream stream(source, 4096);
     BlockStatus status{};
     const std::string text = read_all_text(stream, status);
-    close_drawing(stream);
 
     std::string expected = content;
     std::erase(expected, '\r');
@@ -45,38 +45,45 @@ TEST(DrawingStream, ReadsTheWholeFileInBlocks) {
 }
 
 TEST(DrawingStream, EndOfTextMarkEndsTheInputForGood) {
-    ScratchDirectory scratch;
-    write_file(scratch.file("drawing.svg"), "kept\n\x1a" + std::string(10000, 'x'));
-    DrawingStream stream;
-    ASSERT_TRUE(open_drawing(stream, scratch.file("drawing.svg"), 3));
+    const std::string content = "kept\n\x1a" + std::string(10000, 'x');
+    MemorySource source(content, {3});
+    DrawingStream stream(source, 3);
     BlockStatus status{};
     EXPECT_EQ(read_all_text(stream, status), "kept\n");
     EXPECT_EQ(status, BlockStatus::END);
     EXPECT_EQ(read_text_block(stream).status, BlockStatus::END);
-    close_drawing(stream);
+}
+
+// Blocks that the filter empties whole are passed over, not taken for the end.
+TEST(DrawingStream, BlocksOfCarriageReturnsOnlyAreSkipped) {
+    const std::string content = std::string(100, '\r') + "a" + std::string(50, '\r') + "b";
+    MemorySource source(content, {10});
+    DrawingStream stream(source, 10);
+    BlockStatus status{};
+    EXPECT_EQ(read_all_text(stream, status), "ab");
+    EXPECT_EQ(status, BlockStatus::END);
 }
 
 TEST(DrawingStream, OpeningFailsForMissingFilesAndDirectories) {
     ScratchDirectory scratch;
-    DrawingStream stream;
-    errno = 0;
-    EXPECT_FALSE(open_drawing(stream, scratch.file("missing.svg"), 4096));
-    EXPECT_EQ(errno, ENOENT);
-    errno = 0;
-    EXPECT_FALSE(open_drawing(stream, scratch.path(), 4096));
-    EXPECT_EQ(errno, EISDIR);
+    FileSource missing(scratch.file("missing.svg"));
+    EXPECT_EQ(missing.open(), ENOENT);
+    FileSource directory(scratch.path());
+    EXPECT_EQ(directory.open(), EISDIR);
 }
 
-// Reading a directory's descriptor fails with EISDIR: a read error, not an end.
+// A source that fails gives a read error with its cause, not an end.
 TEST(DrawingStream, ReadErrorIsReportedWithItsCause) {
-    ScratchDirectory scratch;
-    const int descriptor = ::open(scratch.path().c_str(), O_RDONLY);
-    ASSERT_GE(descriptor, 0);
-    DrawingStream stream = start_drawing_stream(descriptor, 4096);
+    const std::string content = "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n";
+    MemorySource source(content, {7});
+    source.read_error_at = 14;
+    source.read_error = EIO;
+    DrawingStream stream(source, 7);
+    EXPECT_EQ(read_text_block(stream).status, BlockStatus::TEXT);
+    EXPECT_EQ(read_text_block(stream).status, BlockStatus::TEXT);
     const TextBlock block = read_text_block(stream);
     EXPECT_EQ(block.status, BlockStatus::READ_FAILED);
-    EXPECT_EQ(block.error, EISDIR);
-    close_drawing(stream);
+    EXPECT_EQ(block.error, EIO);
 }
 
 }  // namespace

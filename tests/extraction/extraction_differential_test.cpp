@@ -1,4 +1,4 @@
-#include "support/in_memory_extraction.h"
+#include "support/in_memory_conversion.h"
 #include "support/random_drawing.h"
 #include "support/reference_extraction.h"
 
@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-// The program's block-wise reading against the plain byte-at-a-time one:
-// every drawing must give the same circles, in the same order, with the
-// same unknown positions and node lines, however it is cut into blocks.
+// The program's own conversion, convert_drawing with its block reader, text
+// filter, piece splitter, scanner and line writers, against the plain
+// byte-at-a-time reading: every drawing must give the same console text and
+// the same position file, however it is cut into blocks.
 
 namespace {
 
@@ -37,11 +38,11 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
 // Compares the two readings of the drawing under every chunking; true when
 // they all agree.
 bool readings_agree(const std::string& drawing, std::uint64_t seed) {
-    const ExtractionResult expected = reference_extraction(drawing);
+    const ConversionOutput expected = expected_conversion(reference_extraction(drawing));
     bool agree = true;
     for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
         const std::string difference =
-            describe_difference(expected, in_memory_extraction(drawing, cut.chunking));
+            describe_difference(expected, convert_in_memory(drawing, cut.chunking));
         EXPECT_EQ(difference, "") << "cut: " << cut.name;
         agree = agree && difference.empty();
     }
@@ -127,6 +128,14 @@ std::vector<KnownCase> known_cases() {
         {"NUL at the start of a piece", std::string("\0", 1) + CIRCLE + "\n", ""},
         {"UTF-16 drawing", utf16_little_end_first(CIRCLE + "\n" + CIRCLE + "\n"), ""},
         {"no final line feed", "<svg>\n" + CIRCLE, "1,2,3;"},
+        // Blocks that the text filter empties whole must not end the input.
+        {"64 KiB and more of carriage returns first", std::string(70'000, '\r') + CIRCLE + "\n",
+         "1,2,3;"},
+        {"carriage returns between and after circles",
+         CIRCLE + "\n" + std::string(140'000, '\r') + CIRCLE + "\n" + std::string(66'000, '\r'),
+         "1,2,3;1,2,3;"},
+        {"carriage returns inside a circle line over block edges",
+         "<circle cx=\"1\"" + std::string(131'072, '\r') + " cy=\"2\" r=\"3\"/>\n", "1,2,3;"},
     };
 }
 

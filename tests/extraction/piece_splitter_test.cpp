@@ -18,6 +18,7 @@ std::vector<std::string> split_text(const std::string& text,
     auto collect = [&pieces](std::string_view piece, bool may_hold_nul) {
         EXPECT_TRUE(may_hold_nul || piece.find('\0') == std::string_view::npos);
         pieces.emplace_back(piece);
+        return true;
     };
     std::size_t offset = 0;
     std::size_t size_index = 0;

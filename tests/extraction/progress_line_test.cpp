@@ -8,31 +8,34 @@
 
 namespace {
 
-ShortField short_field(std::string_view text) {
-    ShortField field = 0;
-    std::memcpy(&field, text.data(), SHORT_FIELD_LENGTH);
+CoordinateField field_of(std::string_view text) {
+    CoordinateField field;
+    std::memcpy(field.text, text.data(), text.size());
+    field.length = text.size();
     return field;
 }
 
-// The line from short fields is the line from the same fields as text, and
-// both are what printf writes.
-TEST(ProgressLine, ShortFieldsAsText) {
+// The line is what printf writes, whether every field has the usual seven
+// characters (the line's frame is copied whole) or not.
+TEST(ProgressLine, AsPrintfWritesIt) {
     struct Row {
         std::string_view cx, cy, r, line;
     };
     const Row rows[] = {
         {"882.940", "300.730", "  1.640", " pos.: 882.940 300.730 / rad.:   1.640             \r"},
         {"  0.000", " 12.300", "999.999", " pos.:   0.000  12.300 / rad.: 999.999             \r"},
+        {"2319.100", "  3.700", "  0.700",
+         " pos.: 2319.100   3.700 / rad.:   0.700             \r"},
+        {"  1.000", "12345678.900", "  0.700",
+         " pos.:   1.000 12345678.900 / rad.:   0.700             \r"},
+        {"  1.000", "  2.000", "1000.000",
+         " pos.:   1.000   2.000 / rad.: 1000.000             \r"},
     };
     for (const Row& row : rows) {
-        char general[PROGRESS_LINE_CAPACITY];
-        char fixed[PROGRESS_LINE_CAPACITY];
-        EXPECT_EQ(
-            std::string(general, format_progress_line_from_fields(general, row.cx, row.cy, row.r)),
-            row.line);
-        EXPECT_EQ(std::string(fixed, format_progress_line_from_short_fields(
-                                         fixed, short_field(row.cx), short_field(row.cy),
-                                         short_field(row.r))),
+        SCOPED_TRACE(std::string(row.line));
+        char line[PROGRESS_LINE_CAPACITY];
+        EXPECT_EQ(std::string(line, format_progress_line(line, field_of(row.cx), field_of(row.cy),
+                                                         field_of(row.r))),
                   row.line);
     }
 }

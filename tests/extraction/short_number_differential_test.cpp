@@ -28,14 +28,12 @@ std::string text_field(std::string_view number_text) {
 std::string short_field_of(std::string_view piece) {
     const auto own = std::make_unique_for_overwrite<char[]>(piece.size());
     std::memcpy(own.get(), piece.data(), piece.size());
-    ShortField field = 0;
+    CoordinateField field;
     if (!read_short_number(own.get(), 0, piece.size(), field)) {
+        EXPECT_FALSE(field.found());
         return "-";
     }
-    char text[sizeof field];
-    std::memcpy(text, &field, sizeof field);
-    EXPECT_EQ(text[SHORT_FIELD_LENGTH], '\0');
-    return {text, SHORT_FIELD_LENGTH};
+    return std::string(field.view());
 }
 
 struct ShortCase {

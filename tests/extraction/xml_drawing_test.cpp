@@ -1,5 +1,5 @@
 #include "extraction/xml_drawing.h"
-#include "support/chunked_source.h"
+#include "support/memory_io.h"
 #include "support/xml_reading.h"
 
 #include <gtest/gtest.h>
@@ -324,7 +324,7 @@ TEST(XmlDrawing, AHandlerThatFailsStopsTheRead) {
         body += "<circle cx=\"" + std::to_string(index) + "\"/>\n";
     }
     const std::string text = drawing(body);
-    ChunkedSource source(text, {5});
+    MemorySource source(text, {5});
     Events events;
     RecordingHandler handler(events, 3);
     const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);

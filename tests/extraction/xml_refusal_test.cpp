@@ -1,6 +1,7 @@
 #include "extraction/xml_drawing.h"
 #include "extraction/xml_memory_budget.h"
-#include "support/chunked_source.h"
+#include "support/endless_source.h"
+#include "support/memory_io.h"
 #include "support/xml_reading.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +147,9 @@ TEST(XmlRefusal, TheDefaultLimitHoldsTooAndLetsLongValuesThrough) {
 }
 
 TEST(XmlRefusal, AFailedReadEndsTheReadWithItsErrno) {
-    ChunkedSource source("<svg><circle cx=\"1\"/><circle cx=\"2\"/>", {4});
-    source.fail_after(20, EIO);
+    MemorySource source("<svg><circle cx=\"1\"/><circle cx=\"2\"/>", {4});
+    source.read_error_at = 20;
+    source.read_error = EIO;
     Events events;
     RecordingHandler handler(events);
     const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);

@@ -52,32 +52,34 @@ TEST(FormatCoordinate, WritesLikePercent7Point3f) {
 
 // The field of -v made from the field of v, for v not negative, is the
 // field that formatting -v gives.
-TEST(NegateCoordinateField, AddsTheSignBeforeTheFirstDigit) {
+TEST(WriteNegatedField, AddsTheSignBeforeTheFirstDigit) {
     const std::vector<double> values = {0.0,    0.0004,   0.0006, 5.0,        99.9994,    99.9996,
                                         123.45, 999.9996, 1234.5, 1e7,        12345678.9, 1e22,
                                         0.0625, 2.5,      1e-300, 123456.0005};
     for (const double value : values) {
         SCOPED_TRACE(value);
-        const std::string field = coordinate_text(value);
+        CoordinateField field;
+        format_field(field, value);
         char negated[COORDINATE_TEXT_CAPACITY + 1];
-        EXPECT_EQ(std::string(negated, negate_coordinate_field(negated, field)),
+        EXPECT_EQ(std::string(negated, write_negated_field(negated, field)),
                   coordinate_text(-value));
     }
 }
 
 // The node line of a circle, from the fields of its values.
 std::string node_line(std::int64_t number, double cx, double cy) {
+    CoordinateField cx_field;
+    CoordinateField cy_field;
+    format_field(cx_field, cx);
+    format_field(cy_field, cy);
     char line[NODE_LINE_CAPACITY];
-    return {line, format_node_line(line, number, coordinate_text(cx), coordinate_text(cy))};
+    return {line, format_node_line(line, number, cx_field, cy_field)};
 }
 
 TEST(FormatNodeLine, NumberCxAndNegatedCy) {
     EXPECT_EQ(node_line(1, 10.0, 20.0), "1  10.000 -20.000\r\n");
     EXPECT_EQ(node_line(2, 123.4567, 0.0), "2 123.457  -0.000\r\n");
     EXPECT_EQ(node_line(10000000000, 0.0625, 1234.5), "10000000000   0.062 -1234.500\r\n");
-    char line[NODE_LINE_CAPACITY];
-    EXPECT_EQ(std::string(line, format_node_line(line, 3, " 10.000", "1234.500")),
-              "3  10.000 -1234.500\r\n");
 }
 
 }  // namespace

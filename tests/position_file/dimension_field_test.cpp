@@ -1,10 +1,8 @@
 #include "position_file/dimension_field.h"
-#include "support/program_run.h"
+#include "support/memory_io.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,10 @@ const std::string FIELD_AND_AFTER = "       \r\nEDGE_WEIGHT_TYPE: EUC_2D\r\nNODE
 // Fills in the count of a file made of the header and a tail of the given
 // size, and gives the file's content afterwards.
 std::string filled_file(std::int64_t count, const std::string& tail) {
-    ScratchDirectory scratch;
-    const std::string path = scratch.file("positions.tsp");
-    const std::string before = HEAD + FIELD_AND_AFTER + tail;
-    write_file(path, before);
-    const int descriptor = ::open(path.c_str(), O_RDWR);
-    EXPECT_GE(descriptor, 0);
-    EXPECT_TRUE(write_dimension(descriptor, count, static_cast<off_t>(before.size())));
-    ::close(descriptor);
-    return read_file(path);
+    MemoryTarget target;
+    target.bytes = HEAD + FIELD_AND_AFTER + tail;
+    EXPECT_EQ(write_dimension(target, count, static_cast<off_t>(target.bytes.size())), 0);
+    return target.bytes;
 }
 
 TEST(WriteDimension, CountsUpToSevenDigitsFillTheField) {

@@ -18,9 +18,16 @@ std::string printed_node_line(std::int64_t number, double cx, double cy) {
     return {line, static_cast<std::size_t>(length)};
 }
 
+CoordinateField field_of(std::string_view text) {
+    CoordinateField field;
+    std::memcpy(field.text, text.data(), text.size());
+    field.length = text.size();
+    return field;
+}
+
 std::string node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field) {
     char line[NODE_LINE_CAPACITY];
-    return {line, format_node_line(line, number, cx_field, cy_field)};
+    return {line, format_node_line(line, number, field_of(cx_field), field_of(cy_field))};
 }
 
 // Numbers one after another are made from the last one's text: every
@@ -66,23 +73,15 @@ TEST(NodeLine, Fields) {
     EXPECT_EQ(node_line(3, "1000.000", "1000.000"), "3 1000.000 -1000.000\r\n");
 }
 
-ShortField short_field(std::string_view text) {
-    ShortField field = 0;
-    std::memcpy(&field, text.data(), SHORT_FIELD_LENGTH);
-    return field;
-}
-
-// Short fields give the same lines as the same fields as text.
-TEST(NodeLine, ShortFieldsAsText) {
-    const std::string_view fields[] = {"  0.000", "  1.500", " 12.300", "882.940", "999.999"};
-    for (const std::string_view cx : fields) {
-        for (const std::string_view cy : fields) {
-            SCOPED_TRACE(std::string(cx) + "," + std::string(cy));
-            char line[NODE_LINE_CAPACITY];
-            const std::string got(line, format_node_line_from_short_fields(
-                                            line, 42, short_field(cx), short_field(cy)));
-            EXPECT_EQ(got, node_line(42, cx, cy));
-        }
+// The minus sign takes the last blank before the digits of a seven-character
+// field, and widens a field with none.
+TEST(NodeLine, MinusSignPlacement) {
+    const std::string_view fields[] = {"  0.000", "  1.500",  " 12.300",     "882.940",
+                                       "999.999", "2319.100", "12345678.900"};
+    for (const std::string_view cy : fields) {
+        SCOPED_TRACE(std::string(cy));
+        const double value = std::stod(std::string(cy));
+        EXPECT_EQ(node_line(42, "  1.500", cy), printed_node_line(42, 1.5, value));
     }
 }
 

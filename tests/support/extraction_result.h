@@ -20,7 +20,3 @@ struct ExtractionResult {
     std::vector<ExtractionEvent> events;
     std::string node_lines;  // every node line, CR LF included, in order
 };
-
-// Describes the first difference between two results, comparing values bit
-// for bit; empty when they are the same.
-std::string describe_difference(const ExtractionResult& expected, const ExtractionResult& actual);

@@ -1,6 +1,6 @@
 #include "support/xml_reading.h"
 
-#include "support/chunked_source.h"
+#include "support/memory_io.h"
 
 #include <array>
 #include <charconv>
@@ -46,7 +46,7 @@ bool RecordingHandler::more_wanted() {
 XmlReading read_xml_text(std::string_view drawing, const std::vector<std::size_t>& sizes,
                          std::size_t memory_limit) {
     XmlReading reading;
-    ChunkedSource source(drawing, sizes);
+    MemorySource source(drawing, sizes);
     RecordingHandler handler(reading.events);
     reading.outcome = read_xml_drawing(source, "drawing.svg", handler, memory_limit);
     return reading;

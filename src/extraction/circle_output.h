@@ -1,0 +1,50 @@
+#pragma once
+
+#include "extraction/progress_line.h"
+#include "position_file/coordinate_field.h"
+#include "position_file/position_file.h"
+#include "position_file/text_sink.h"
+
+#include <cstdint>
+#include <string_view>
+
+// What becomes of every circle that a reader finds: an accepted circle is
+// shown in the progress line and becomes the next node of the position
+// file; a circle without a position is reported as an unknown position.
+// Every reader hands its circles here, so there is one way for a circle to
+// reach the console and the file.
+class CircleOutput {
+  public:
+    CircleOutput(TextSink& console, PositionFile& positions)
+        : console_(console), positions_(positions) {}
+
+    // Shows the circle and writes its node line. Returns false once the
+    // position file has failed: the run must stop.
+    bool accept(const CoordinateField& cx, const CoordinateField& cy, const CoordinateField& r) {
+        char* const progress = console_.reserve(PROGRESS_LINE_CAPACITY);
+        console_.commit(format_progress_line(progress, cx, cy, r));
+        ++position_count_;
+        return positions_.write_node_line(position_count_, cx, cy);
+    }
+
+    // Reports a circle whose position is not known.
+    void report_unknown() {
+        console_.write(" unknown position...\n");
+        ++unknown_count_;
+    }
+
+    // Circles accepted so far; the last node written has this number.
+    [[nodiscard]] std::int64_t position_count() const {
+        return position_count_;
+    }
+    // Circles reported as unknown positions so far.
+    [[nodiscard]] std::int64_t unknown_count() const {
+        return unknown_count_;
+    }
+
+  private:
+    TextSink& console_;
+    PositionFile& positions_;
+    std::int64_t position_count_ = 0;
+    std::int64_t unknown_count_ = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "extraction/byte_source.h"
+#include "extraction/note_sink.h"
+#include "position_file/position_target.h"
+#include "position_file/text_sink.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The conversion of one drawing into the position file: the whole run of
+// the core, from the file line on the console to the finished file. It
+// prints the console texts of the run (the file line, progress lines,
+// unknown positions, the summary, and the line that tells why the drawing
+// could not be opened or read), never the end of the run, and returns what
+// happened; the front end turns that into the closing line and the exit
+// status.
+
+enum class ConversionStatus {
+    CONVERTED,      // positions.tsp is complete
+    OPEN_FAILED,    // the drawing could not be opened; nothing was created
+    READ_FAILED,    // reading the drawing failed; the position file was dropped
+    CREATE_FAILED,  // the position file could not be created
+    WRITE_FAILED,   // writing the position file failed; it was dropped
+};
+
+struct ConversionResult {
+    ConversionStatus status = ConversionStatus::CONVERTED;
+    int error = 0;                    // errno of the failure
+    std::int64_t position_count = 0;  // nodes written
+    std::int64_t unknown_count = 0;   // circle pieces that gave no node
+};
+
+// The drawing to convert: its name as the console shows it, and its bytes.
+struct Drawing {
+    std::string_view name;
+    ByteSource& source;
+};
+
+// Converts the drawing: reads it piece by piece, writes a node for every
+// complete circle piece, shows each in the progress line, reports each
+// incomplete one as an unknown position and finishes the position file.
+ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& notes,
+                                 PositionTarget& positions);

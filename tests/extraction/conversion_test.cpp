@@ -1,0 +1,140 @@
+// convert_drawing, the conversion the program runs, on drawings and targets
+// in memory: how each failure ends the run, and the bytes at the edges of
+// the reader's own 64 KiB blocks.
+
+#include "extraction/conversion.h"
+#include "extraction/drawing_stream.h"
+#include "support/in_memory_conversion.h"
+#include "support/memory_io.h"
+#include "support/reference_extraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string CIRCLE = "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n";
+const std::string PROGRESS = " pos.:   1.000   2.000 / rad.:   3.000             \r";
+
+struct ConsoleAndResult {
+    ConversionResult result;
+    std::string console;
+};
+
+ConsoleAndResult convert(MemorySource& source, MemoryTarget& target) {
+    MemoryConsole console;
+    MemoryNotes notes;
+    const ConversionResult result =
+        convert_drawing({"drawing.svg", source}, console, notes, target);
+    console.flush();
+    return {result, console.text};
+}
+
+TEST(ConvertDrawing, DrawingThatCannotBeOpenedCreatesNothing) {
+    MemorySource source(CIRCLE, {});
+    source.open_error = ENOENT;
+    MemoryTarget target;
+    const ConsoleAndResult run = convert(source, target);
+    EXPECT_EQ(run.result.status, ConversionStatus::OPEN_FAILED);
+    EXPECT_EQ(run.result.error, ENOENT);
+    EXPECT_EQ(run.console, " file: drawing.svg\n file drawing.svg not valid...\n");
+    EXPECT_FALSE(target.created);
+}
+
+TEST(ConvertDrawing, PositionFileThatCannotBeCreated) {
+    MemorySource source(CIRCLE, {});
+    MemoryTarget target;
+    target.create_error = EACCES;
+    const ConsoleAndResult run = convert(source, target);
+    EXPECT_EQ(run.result.status, ConversionStatus::CREATE_FAILED);
+    EXPECT_EQ(run.result.error, EACCES);
+    EXPECT_EQ(run.console, " file: drawing.svg\n");
+}
+
+// A read error after two circles: the console says why, and the file goes.
+TEST(ConvertDrawing, ReadErrorDropsThePositionFile) {
+    const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
+    MemorySource source(drawing, {CIRCLE.size()});
+    source.read_error_at = 2 * CIRCLE.size();
+    source.read_error = EIO;
+    MemoryTarget target;
+    const ConsoleAndResult run = convert(source, target);
+    EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
+    EXPECT_EQ(run.result.error, EIO);
+    EXPECT_EQ(run.console, " file: drawing.svg\n" + PROGRESS + PROGRESS +
+                               " file drawing.svg could not be read (Input/output error)...\n");
+    EXPECT_TRUE(target.abandoned);
+    EXPECT_FALSE(target.committed);
+}
+
+// A disk that fills up: the run stops at the circle whose node line found
+// the disk full, and the file goes. With the limit beyond the whole file,
+// nothing fails.
+TEST(ConvertDrawing, WriteFailureStopsTheRunAtOnce) {
+    std::string drawing;
+    for (int circle = 0; circle < 40'000; ++circle) {
+        drawing += CIRCLE;
+    }
+    // Node k's line is its digits and 18 bytes more.
+    const std::size_t whole_file =
+        112 + 40'000 * 18 + 9 * 1 + 90 * 2 + 900 * 3 + 9000 * 4 + 30'001 * 5;
+    struct Row {
+        std::size_t limit;
+        ConversionStatus status;
+        bool summary_shown;  // the failure came with the last write, after the summary
+    };
+    const std::vector<Row> rows = {{100, ConversionStatus::WRITE_FAILED, false},
+                                   {300'000, ConversionStatus::WRITE_FAILED, false},
+                                   {whole_file - 1, ConversionStatus::WRITE_FAILED, true},
+                                   {whole_file, ConversionStatus::CONVERTED, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.limit);
+        MemorySource source(drawing, {});
+        MemoryTarget target;
+        target.size_limit = row.limit;
+        const ConsoleAndResult run = convert(source, target);
+        EXPECT_EQ(run.result.status, row.status);
+        EXPECT_EQ(target.committed, row.status == ConversionStatus::CONVERTED);
+        if (row.status == ConversionStatus::WRITE_FAILED) {
+            EXPECT_EQ(run.result.error, ENOSPC);
+            EXPECT_TRUE(target.abandoned);
+        }
+        if (!row.summary_shown) {
+            // Nothing is shown after the circle whose line could not be kept.
+            EXPECT_EQ(run.console.find(" number of positions"), std::string::npos);
+            EXPECT_EQ(run.console.size() % PROGRESS.size(),
+                      std::string(" file: drawing.svg\n").size());
+        } else {
+            EXPECT_NE(run.console.find(" number of positions: 40000 "), std::string::npos);
+        }
+    }
+}
+
+// 0x1A, NUL and a carriage return at every offset around the edges of the
+// reader's blocks, in a drawing of circle lines: the conversion agrees with
+// the plain reading wherever the byte falls.
+TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
+    std::string lines;
+    while (lines.size() < 2 * DRAWING_BLOCK_SIZE + 200) {
+        lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
+    }
+    const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
+    for (const std::string_view special : specials) {
+        for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
+            for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
+                std::string drawing = lines;
+                drawing.insert(offset, special);
+                const std::string difference =
+                    describe_difference(expected_conversion(reference_extraction(drawing)),
+                                        convert_in_memory(drawing, {}));
+                ASSERT_EQ(difference, "")
+                    << "byte " << static_cast<int>(special[0]) << " at offset " << offset;
+            }
+        }
+    }
+}
+
+}  // namespace

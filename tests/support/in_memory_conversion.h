@@ -1,0 +1,31 @@
+#pragma once
+
+#include "extraction/conversion.h"
+#include "support/extraction_result.h"
+#include "support/memory_io.h"
+
+#include <string>
+#include <string_view>
+
+// The program's own conversion (convert_drawing) of a drawing held in
+// memory, cut into blocks as a chunking says, and what it wrote.
+
+struct ConversionOutput {
+    ConversionResult result;
+    std::string console;    // the console text of the conversion
+    std::string positions;  // the position file, as committed
+    bool committed = false;
+};
+
+// Converts the drawing, named `name` on the console.
+ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
+                                   std::string_view name = "drawing.svg");
+
+// What a conversion that reads as `reading` writes: the console text from
+// the file line to the summary, and the whole position file.
+ConversionOutput expected_conversion(const ExtractionResult& reading,
+                                     std::string_view name = "drawing.svg");
+
+// The first difference between two conversions' texts, with the bytes
+// around it; empty when they are the same.
+std::string describe_difference(const ConversionOutput& expected, const ConversionOutput& actual);
