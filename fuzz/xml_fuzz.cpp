@@ -1,7 +1,6 @@
 #include "support/common_drawing.h"
-#include "support/in_memory_extraction.h"
-#include "support/reference_extraction.h"
-#include "support/xml_extraction.h"
+#include "support/in_memory_conversion.h"
+#include "support/memory_io.h"
 #include "support/xml_reading.h"
 
 #include <cstddef>
@@ -55,17 +54,15 @@ void check_block_size_invariance(std::string_view drawing, std::uint8_t selector
     }
 }
 
-// The default reader against the XML reader on a drawing of the common form.
+// The conversion with the default reader against the conversion with the
+// XML reader, console and position file, on a drawing of the common form.
 void check_agreement(std::string_view choices, std::uint8_t selector) {
     const std::string drawing = common_form_drawing(choices);
-    XmlStatus status{};
-    const ExtractionResult actual =
-        xml_extraction(drawing, chosen_chunking(selector, drawing.size()), &status);
-    if (status != XmlStatus::DONE) {
-        report(selector, "a common-form drawing was not read to its end", drawing);
-    }
-    const std::string difference = describe_difference(reference_extraction(drawing), actual);
-    if (!difference.empty()) {
+    const ConversionOutput lines = convert_in_memory(drawing, {drawing.size() + 1});
+    const ConversionOutput xml = convert_in_memory(
+        drawing, chosen_chunking(selector, drawing.size()), "drawing.svg", DrawingReader::XML);
+    const std::string difference = describe_difference(lines, xml);
+    if (!difference.empty() || !xml.notes.empty()) {
         report(selector, "the readers differ", difference + "\n" + drawing);
     }
 }
