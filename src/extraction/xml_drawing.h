@@ -19,7 +19,7 @@ class XmlCircleHandler {
     virtual ~XmlCircleHandler() = default;
 
     // A circle with its centre in the root's user units, cy as drawn (not
-    // negated), and its radius as shown. Returns false to stop reading
+    // negated), and its radius as shown; all three are finite. Returns false to stop reading
     // (the position file failed); the reader then returns STOPPED.
     virtual bool circle(double cx, double cy, double r) = 0;
     // A circle whose position cannot be known (a value that is not a number).
