@@ -4,6 +4,7 @@
 #include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
 #include "extraction/piece_splitter.h"
+#include "extraction/xml_conversion.h"
 #include "position_file/position_file.h"
 
 #include <charconv>
@@ -62,6 +63,18 @@ ReadOutcome read_line_pieces(DrawingStream& drawing, TextSink& console, CircleOu
     return {};
 }
 
+// Reads the drawing with the reader it names.
+ReadOutcome read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
+                         CircleOutput& output) {
+    if (drawing.reader == DrawingReader::XML) {
+        const XmlReadEnd end =
+            read_xml_circles(drawing.name, drawing.source, console, notes, output);
+        return {end.status, end.error};
+    }
+    DrawingStream stream(drawing.source);
+    return read_line_pieces(stream, console, output);
+}
+
 void print_summary(TextSink& console, std::int64_t position_count) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, position_count).ptr;
@@ -80,7 +93,7 @@ void print_read_failure(TextSink& console, std::string_view name, int error) {
 
 }  // namespace
 
-ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& /*notes*/,
+ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& notes,
                                  PositionTarget& positions) {
     console.write(" file: ");
     console.write(drawing.name);
@@ -97,8 +110,7 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     }
 
     CircleOutput output(console, position_file);
-    DrawingStream stream(drawing.source);
-    ReadOutcome outcome = read_line_pieces(stream, console, output);
+    ReadOutcome outcome = read_circles(drawing, console, notes, output);
     if (outcome.status == ConversionStatus::CONVERTED) {
         print_summary(console, output.position_count());
         outcome.error = position_file.finish(output.position_count());

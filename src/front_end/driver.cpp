@@ -64,6 +64,7 @@ int end_conversion(Console& console, const ConversionResult& result) {
             return end_program(console, SUCCESS_MESSAGE, EXIT_SUCCEEDED);
         case ConversionStatus::OPEN_FAILED:
         case ConversionStatus::READ_FAILED:
+        case ConversionStatus::REFUSED:
             return end_program(console, INPUT_NOT_VALID, EXIT_FILE_FAILED);
         case ConversionStatus::CREATE_FAILED:
             return end_program(console, NOT_CREATED, EXIT_FILE_FAILED);

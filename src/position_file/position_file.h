@@ -37,6 +37,14 @@ class PositionFile {
         return error_ == 0;
     }
 
+    // The same from the fields of cx and of -cy, for a cy of any sign.
+    bool write_node_line_from_negated(std::int64_t number, const CoordinateField& cx,
+                                      const CoordinateField& negated_cy) {
+        char* const line = reserve(NODE_LINE_CAPACITY);
+        pending_ += format_node_line_from_negated(line, number, cx, negated_cy);
+        return error_ == 0;
+    }
+
     // Appends "EOF", fills in the count and makes the file the run's result.
     // Returns 0, or the errno of the write that failed.
     int finish(std::int64_t count);

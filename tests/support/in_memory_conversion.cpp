@@ -28,18 +28,19 @@ std::string first_difference(std::string_view what, const std::string& expected,
 }  // namespace
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
-                                   std::string_view name) {
+                                   std::string_view name, DrawingReader reader) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;
-    output.result = convert_drawing({name, source}, console, notes, target);
+    output.result = convert_drawing({name, source, reader}, console, notes, target);
     console.flush();
     output.console = console.text;
     output.positions = target.bytes;
     output.committed = target.committed;
+    output.notes = notes.lines;
     return output;
 }
 
