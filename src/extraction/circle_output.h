@@ -56,6 +56,12 @@ class CircleOutput {
         ++unknown_count_;
     }
 
+    // Counts a circle piece that was cut off its line at the piece limit:
+    // the circles beyond the cut on that line are lost.
+    void count_cut_piece() {
+        ++cut_count_;
+    }
+
     // Circles accepted so far; the last node written has this number.
     [[nodiscard]] std::int64_t position_count() const {
         return position_count_;
@@ -64,10 +70,15 @@ class CircleOutput {
     [[nodiscard]] std::int64_t unknown_count() const {
         return unknown_count_;
     }
+    // Circle pieces cut off their lines so far.
+    [[nodiscard]] std::int64_t cut_count() const {
+        return cut_count_;
+    }
 
   private:
     TextSink& console_;
     PositionFile& positions_;
     std::int64_t position_count_ = 0;
     std::int64_t unknown_count_ = 0;
+    std::int64_t cut_count_ = 0;
 };

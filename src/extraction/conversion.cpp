@@ -19,7 +19,11 @@ namespace {
 // must stop.
 bool handle_piece(CircleOutput& output, std::string_view piece, bool may_hold_nul) {
     CircleAttributes circle;
-    switch (examine_piece(piece, circle, may_hold_nul)) {
+    const PieceKind kind = examine_piece(piece, circle, may_hold_nul);
+    if (kind != PieceKind::IGNORED && is_cut_piece(piece)) {
+        output.count_cut_piece();
+    }
+    switch (kind) {
         case PieceKind::CIRCLE:
             return output.accept(circle.cx, circle.cy, circle.r);
         case PieceKind::UNKNOWN:
@@ -127,5 +131,6 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (outcome.status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {outcome.status, outcome.error, output.position_count(), output.unknown_count()};
+    return {outcome.status, outcome.error, output.position_count(), output.unknown_count(),
+            output.cut_count()};
 }

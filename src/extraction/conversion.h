@@ -30,6 +30,7 @@ struct ConversionResult {
     int error = 0;                    // errno of the failure
     std::int64_t position_count = 0;  // nodes written
     std::int64_t unknown_count = 0;   // circle pieces that gave no node
+    std::int64_t cut_count = 0;       // circle pieces cut off a longer line
 };
 
 // Which reader reads the drawing.

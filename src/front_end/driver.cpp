@@ -30,10 +30,21 @@ constexpr std::string_view USAGE_MESSAGE = " wrong numer of arguments... use 'dr
 constexpr std::string_view SUCCESS_MESSAGE = "data succesfull extracted (positions.tsp)...";
 constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view NOT_CREATED = "tsp file could no be opened...\n";
-// Until the XML reader (xml_drawing.h) is built into the conversion, --xml
-// is refused as a problem of the command line.
-constexpr std::string_view XML_NOT_BUILT =
-    "option '--xml': the XML reader is not part of this build";
+
+// The core's notes on standard error, each after the program's name, as
+// every line there is.
+class ProgramNotes final : public NoteSink {
+  public:
+    explicit ProgramNotes(NoteSink& to) : to_(to) {}
+    void note(std::string_view line) override {
+        std::string text = "dravik: ";
+        text += line;
+        to_.note(text);
+    }
+
+  private:
+    NoteSink& to_;
+};
 
 // Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that
 // no file the program opens can take the place of standard output and
@@ -107,6 +118,8 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ConversionR
         case ConversionStatus::WRITE_FAILED:
             notes.note(cannot_write_line(shown_output_path(command), result.error));
             return;
+        case ConversionStatus::REFUSED:
+            return;  // the reader's own note has said why
     }
 }
 
@@ -115,8 +128,8 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
     if (result.status != ConversionStatus::CONVERTED) {
         return;
     }
-    for (const std::string& line :
-         lost_dots_hint(result.position_count, result.unknown_count, command.xml)) {
+    for (const std::string& line : lost_dots_hint(
+             {result.position_count, result.unknown_count, result.cut_count}, command.xml)) {
         notes.note(line);
     }
 }
@@ -156,8 +169,10 @@ int convert(Console& console, StandardError& notes, const CommandLine& command) 
 
     const std::unique_ptr<ByteSource> source = drawing_source(command.drawing);
     ReplacedFile positions(command.output);
+    ProgramNotes reader_notes(notes);
+    const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
     const ConversionResult result =
-        convert_drawing({command.drawing, *source}, console, notes, positions);
+        convert_drawing({command.drawing, *source, reader}, console, reader_notes, positions);
     note_failure(notes, command, result);
     note_lost_dots(notes, command, result);
     return end_conversion(console, result);
@@ -185,10 +200,6 @@ int run_dravik(int argument_count, char* const* arguments) {
     show_banner(console);
     if (command.action == CommandAction::USAGE_ERROR) {
         notes.note(usage_problem_line(command.problem));
-        return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
-    }
-    if (command.xml) {
-        notes.note(usage_problem_line(XML_NOT_BUILT));
         return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
     }
     return convert(console, notes, command);

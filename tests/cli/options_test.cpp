@@ -110,15 +110,56 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
     }
 }
 
-// Until the XML reader is built in, --xml is refused like a wrong option.
-TEST(Options, XmlReaderIsRefusedUntilItIsBuilt) {
+// --xml and -x read the drawing with the XML reader: on a drawing of the
+// common layout they write what the default reader writes, console and
+// file; a layout the default reader loses gives every dot under --xml.
+TEST(Options, XmlReaderThroughTheProgram) {
+    const ScratchDirectory reference;
+    write_file(reference.file("drawing.svg"),
+               "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + CIRCLES + "</svg>\n");
+    const ProgramResult usual = run_dravik(reference.path(), {"drawing.svg"});
+    ASSERT_EQ(usual.exit_status, 0);
+    for (const char* option : {"--xml", "-x"}) {
+        SCOPED_TRACE(option);
+        const ProgramResult result = run_dravik(reference.path(), {option, "drawing.svg"});
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, usual.output);
+        EXPECT_EQ(result.error_output, "");
+    }
+
     const ScratchDirectory scratch;
-    write_file(scratch.file("drawing.svg"), CIRCLES);
+    write_file(scratch.file("drawing.svg"),
+               "<svg xmlns='http://www.w3.org/2000/svg'><g transform='translate(10,-1)'>"
+               "<circle\n cx='1'\n cy='2' r='3'/><circle r=\"1\" cy=\"5\" cx=\"4\"/></g>"
+               "<circle cx='-2.5e1' cy='1mm' r='1'/></svg>");
+    const ProgramResult lost = run_dravik(scratch.path(), {"drawing.svg"});
+    EXPECT_EQ(lost.exit_status, 0);
+    EXPECT_NE(lost.error_output.find("--xml"), std::string::npos);
+    const ProgramResult read = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
+    EXPECT_EQ(read.exit_status, 0);
+    EXPECT_EQ(read.error_output, "");
+    EXPECT_NE(read.output.find(" number of positions: 3 "), std::string::npos);
+    const std::string positions = read_file(scratch.file("positions.tsp"));
+    EXPECT_NE(positions.find("1  11.000  -1.000\r\n2  14.000  -4.000\r\n3 -25.000  -3.780\r\n"),
+              std::string::npos)
+        << positions;
+}
+
+// A drawing that is not well-formed XML ends the run as a drawing that
+// cannot be read, with expat's reason and place on standard error; the old
+// positions.tsp stays.
+TEST(Options, XmlReaderRefusesMalformedDrawings) {
+    const ScratchDirectory scratch;
+    write_file(scratch.file("positions.tsp"), "old");
+    write_file(scratch.file("drawing.svg"), "<svg>\n<circle cx=\"1\" cy=\"2\" r=\"3\">\n</svg>\n");
     const ProgramResult result = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
-    EXPECT_EQ(result.exit_status, 2);
-    EXPECT_EQ(result.output, BANNER + USAGE_END);
-    EXPECT_EQ(result.error_output,
-              "dravik: option '--xml': the XML reader is not part of this build\n");
+    EXPECT_EQ(result.exit_status, 1);
+    // The circle is shown as it is read, before the end shows the fault.
+    EXPECT_EQ(result.output, run_start("drawing.svg") +
+                                 " pos.:   1.000   2.000 / rad.:   3.000             \r"
+                                 " end of programm :  input not valid...\n\n\n\n\n");
+    EXPECT_EQ(result.error_output, "dravik: drawing.svg:3:3: mismatched tag\n");
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
 }
 
 // -o writes the named file under the same rules, and nothing else; the

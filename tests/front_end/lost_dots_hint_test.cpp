@@ -21,6 +21,7 @@ struct HintCase {
     std::int64_t unknown;
     bool xml;
     std::vector<std::string> lines;
+    std::int64_t cut = 0;
 };
 
 TEST(LostDotsHint, SaysWhatWasLostAndWhatToDo) {
@@ -50,11 +51,26 @@ TEST(LostDotsHint, SaysWhatWasLostAndWhatToDo) {
          true,
          {"dravik: 2 circles had no position dravik can place and gave no node (4 nodes "
           "written)"}},
+        // A drawing all on one line: its pieces are cut from the one line.
+        {610,
+         0,
+         false,
+         {"dravik: 610 circle lines were cut from longer lines, which loses every circle but "
+          "the first of each (610 nodes written); " +
+          ADVICE},
+         610},
+        {5,
+         1,
+         false,
+         {"dravik: 1 circle line gave no node and 1 circle line was cut from longer lines, which "
+          "loses every circle but the first of each (5 nodes written); " +
+          ADVICE},
+         1},
     };
     for (const HintCase& row : cases) {
-        SCOPED_TRACE(std::to_string(row.positions) + " " + std::to_string(row.unknown) +
-                     (row.xml ? " xml" : ""));
-        EXPECT_EQ(lost_dots_hint(row.positions, row.unknown, row.xml), row.lines);
+        SCOPED_TRACE(std::to_string(row.positions) + " " + std::to_string(row.unknown) + " " +
+                     std::to_string(row.cut) + (row.xml ? " xml" : ""));
+        EXPECT_EQ(lost_dots_hint({row.positions, row.unknown, row.cut}, row.xml), row.lines);
     }
 }
 

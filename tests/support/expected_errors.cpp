@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 
-std::string hint_lines(std::size_t positions, std::size_t unknown) {
+std::string hint_lines(std::size_t positions, std::size_t unknown, std::size_t cut) {
     std::string lines;
-    for (const std::string& line : lost_dots_hint(static_cast<std::int64_t>(positions),
-                                                  static_cast<std::int64_t>(unknown), false)) {
+    const DotCounts counts{static_cast<std::int64_t>(positions), static_cast<std::int64_t>(unknown),
+                           static_cast<std::int64_t>(cut)};
+    for (const std::string& line : lost_dots_hint(counts, false)) {
         lines += line + "\n";
     }
     return lines;

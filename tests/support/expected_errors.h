@@ -7,7 +7,7 @@
 
 // The hint lines, line ends included, of a run that wrote `positions` nodes
 // and met `unknown` circle lines that gave none (empty when nothing was lost).
-std::string hint_lines(std::size_t positions, std::size_t unknown);
+std::string hint_lines(std::size_t positions, std::size_t unknown, std::size_t cut = 0);
 
 // How the program names a file of the directory it runs in on standard
 // error: the directory's real path, a slash and the name.

@@ -60,6 +60,7 @@ ConversionOutput expected_conversion(const ExtractionResult& reading, std::strin
     output.committed = true;
     output.result.position_count = accepted;
     output.result.unknown_count = static_cast<std::int64_t>(reading.events.size()) - accepted;
+    output.result.cut_count = static_cast<std::int64_t>(reading.cut_pieces);
     return output;
 }
 
@@ -74,13 +75,16 @@ std::string describe_difference(const ConversionOutput& expected, const Conversi
     }
     if (expected.committed != actual.committed || expected.result.status != actual.result.status ||
         expected.result.position_count != actual.result.position_count ||
-        expected.result.unknown_count != actual.result.unknown_count) {
+        expected.result.unknown_count != actual.result.unknown_count ||
+        expected.result.cut_count != actual.result.cut_count) {
         std::ostringstream difference;
         difference << "result differs: expected " << expected.result.position_count << " nodes, "
                    << expected.result.unknown_count << " unknown, got "
                    << actual.result.position_count << " nodes, " << actual.result.unknown_count
-                   << " unknown (status " << static_cast<int>(actual.result.status)
-                   << ", committed " << actual.committed << ")";
+                   << " unknown, " << actual.result.cut_count << " cut (expected "
+                   << expected.result.cut_count << "; status "
+                   << static_cast<int>(actual.result.status) << ", committed " << actual.committed
+                   << ")";
         return difference.str();
     }
     return "";
