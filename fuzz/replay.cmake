@@ -2,7 +2,7 @@
 # a regression test under any compiler. Included from tests/CMakeLists.txt.
 
 set(DRAVIK_FUZZ_DIR ${PROJECT_SOURCE_DIR}/fuzz)
-foreach(target extraction number)
+foreach(target extraction number xml)
     add_executable(${target}_fuzz_replay ${DRAVIK_FUZZ_DIR}/${target}_fuzz.cpp
                                          ${DRAVIK_FUZZ_DIR}/replay_main.cpp)
     target_link_libraries(${target}_fuzz_replay PRIVATE dravik_test_support dravik_core

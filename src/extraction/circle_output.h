@@ -2,9 +2,11 @@
 
 #include "extraction/progress_line.h"
 #include "position_file/coordinate_field.h"
+#include "position_file/coordinate_format.h"
 #include "position_file/position_file.h"
 #include "position_file/text_sink.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -27,10 +29,37 @@ class CircleOutput {
         return positions_.write_node_line(position_count_, cx, cy);
     }
 
+    // The same for a circle given by its values (the XML reader's), of any
+    // sign. A cy that is not negative takes the default reader's way to the
+    // node line, so that the same values give the same bytes.
+    bool accept_values(double cx, double cy, double r) {
+        CoordinateField cx_field;
+        CoordinateField cy_field;
+        CoordinateField r_field;
+        format_field(cx_field, cx);
+        format_field(cy_field, cy);
+        format_field(r_field, r);
+        if (!std::signbit(cy)) {
+            return accept(cx_field, cy_field, r_field);
+        }
+        char* const progress = console_.reserve(PROGRESS_LINE_CAPACITY);
+        console_.commit(format_progress_line(progress, cx_field, cy_field, r_field));
+        ++position_count_;
+        CoordinateField negated_cy;
+        format_field(negated_cy, -cy);
+        return positions_.write_node_line_from_negated(position_count_, cx_field, negated_cy);
+    }
+
     // Reports a circle whose position is not known.
     void report_unknown() {
         console_.write(" unknown position...\n");
         ++unknown_count_;
+    }
+
+    // Counts a circle piece that was cut off its line at the piece limit:
+    // the circles beyond the cut on that line are lost.
+    void count_cut_piece() {
+        ++cut_count_;
     }
 
     // Circles accepted so far; the last node written has this number.
@@ -41,10 +70,15 @@ class CircleOutput {
     [[nodiscard]] std::int64_t unknown_count() const {
         return unknown_count_;
     }
+    // Circle pieces cut off their lines so far.
+    [[nodiscard]] std::int64_t cut_count() const {
+        return cut_count_;
+    }
 
   private:
     TextSink& console_;
     PositionFile& positions_;
     std::int64_t position_count_ = 0;
     std::int64_t unknown_count_ = 0;
+    std::int64_t cut_count_ = 0;
 };

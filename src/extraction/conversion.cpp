@@ -4,6 +4,7 @@
 #include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
 #include "extraction/piece_splitter.h"
+#include "extraction/xml_conversion.h"
 #include "position_file/position_file.h"
 
 #include <charconv>
@@ -18,7 +19,11 @@ namespace {
 // must stop.
 bool handle_piece(CircleOutput& output, std::string_view piece, bool may_hold_nul) {
     CircleAttributes circle;
-    switch (examine_piece(piece, circle, may_hold_nul)) {
+    const PieceKind kind = examine_piece(piece, circle, may_hold_nul);
+    if (kind != PieceKind::IGNORED && is_cut_piece(piece)) {
+        output.count_cut_piece();
+    }
+    switch (kind) {
         case PieceKind::CIRCLE:
             return output.accept(circle.cx, circle.cy, circle.r);
         case PieceKind::UNKNOWN:
@@ -62,6 +67,18 @@ ReadOutcome read_line_pieces(DrawingStream& drawing, TextSink& console, CircleOu
     return {};
 }
 
+// Reads the drawing with the reader it names.
+ReadOutcome read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
+                         CircleOutput& output) {
+    if (drawing.reader == DrawingReader::XML) {
+        const XmlReadEnd end =
+            read_xml_circles(drawing.name, drawing.source, console, notes, output);
+        return {end.status, end.error};
+    }
+    DrawingStream stream(drawing.source);
+    return read_line_pieces(stream, console, output);
+}
+
 void print_summary(TextSink& console, std::int64_t position_count) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, position_count).ptr;
@@ -80,7 +97,7 @@ void print_read_failure(TextSink& console, std::string_view name, int error) {
 
 }  // namespace
 
-ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& /*notes*/,
+ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& notes,
                                  PositionTarget& positions) {
     console.write(" file: ");
     console.write(drawing.name);
@@ -97,8 +114,7 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     }
 
     CircleOutput output(console, position_file);
-    DrawingStream stream(drawing.source);
-    ReadOutcome outcome = read_line_pieces(stream, console, output);
+    ReadOutcome outcome = read_circles(drawing, console, notes, output);
     if (outcome.status == ConversionStatus::CONVERTED) {
         print_summary(console, output.position_count());
         outcome.error = position_file.finish(output.position_count());
@@ -115,5 +131,6 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (outcome.status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {outcome.status, outcome.error, output.position_count(), output.unknown_count()};
+    return {outcome.status, outcome.error, output.position_count(), output.unknown_count(),
+            output.cut_count()};
 }

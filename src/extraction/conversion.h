@@ -22,6 +22,7 @@ enum class ConversionStatus {
     READ_FAILED,    // reading the drawing failed; the position file was dropped
     CREATE_FAILED,  // the position file could not be created
     WRITE_FAILED,   // writing the position file failed; it was dropped
+    REFUSED,        // the XML reader refused the drawing (a note says why); dropped
 };
 
 struct ConversionResult {
@@ -29,16 +30,26 @@ struct ConversionResult {
     int error = 0;                    // errno of the failure
     std::int64_t position_count = 0;  // nodes written
     std::int64_t unknown_count = 0;   // circle pieces that gave no node
+    std::int64_t cut_count = 0;       // circle pieces cut off a longer line
 };
 
-// The drawing to convert: its name as the console shows it, and its bytes.
+// Which reader reads the drawing.
+enum class DrawingReader {
+    LINES,  // the default: line pieces, the first cx, cy and r of each
+    XML,    // --xml: an XML parser, every circle that the drawing shows
+};
+
+// The drawing to convert: its name as the console shows it, its bytes, and
+// the reader to read them with.
 struct Drawing {
     std::string_view name;
     ByteSource& source;
+    DrawingReader reader = DrawingReader::LINES;
 };
 
-// Converts the drawing: reads it piece by piece, writes a node for every
-// complete circle piece, shows each in the progress line, reports each
-// incomplete one as an unknown position and finishes the position file.
+// Converts the drawing: reads it with its reader, writes a node for every
+// circle found, shows each in the progress line, reports each that has no
+// position as an unknown position and finishes the position file. Notes
+// for standard error (the XML reader's) go to `notes`.
 ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, NoteSink& notes,
                                  PositionTarget& positions);

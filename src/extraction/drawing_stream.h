@@ -1,9 +1,9 @@
 #pragma once
 
 #include "extraction/byte_source.h"
+#include "position_file/byte_buffer.h"
 
 #include <cstddef>
-#include <vector>
 
 // The drawing, taken from its source in large blocks and filtered into text
 // (see text_filter.h). Memory stays one block whatever the drawing's size.
@@ -19,7 +19,7 @@ struct DrawingStream {
 
     ByteSource& source;
     bool ended = false;  // end of the bytes or end-of-text mark reached
-    std::vector<char> block;
+    ByteBuffer block;
 };
 
 enum class BlockStatus { TEXT, END, READ_FAILED };

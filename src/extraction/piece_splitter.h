@@ -17,6 +17,12 @@
 
 constexpr std::size_t MAX_PIECE_LENGTH = 199;
 
+// True for a piece that a longer line was cut into: the limit reached with
+// no line feed to end it.
+inline bool is_cut_piece(std::string_view piece) {
+    return piece.size() == MAX_PIECE_LENGTH && piece.back() != '\n';
+}
+
 struct PieceSplitter {
     std::array<char, MAX_PIECE_LENGTH> carried{};  // start of a piece begun in an earlier block
     std::size_t carried_length = 0;

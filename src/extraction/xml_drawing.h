@@ -2,6 +2,7 @@
 
 #include "extraction/byte_source.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ class XmlCircleHandler {
     virtual ~XmlCircleHandler() = default;
 
     // A circle with its centre in the root's user units, cy as drawn (not
-    // negated), and its radius as shown. Returns false to stop reading
+    // negated), and its radius as shown; all three are finite. Returns false to stop reading
     // (the position file failed); the reader then returns STOPPED.
     virtual bool circle(double cx, double cy, double r) = 0;
     // A circle whose position cannot be known (a value that is not a number).
@@ -38,13 +39,24 @@ enum class XmlStatus {
 
 struct XmlOutcome {
     XmlStatus status = XmlStatus::DONE;
-    int error = 0;           // errno, for READ_FAILED
-    std::string message;     // for MALFORMED and TOO_LARGE: expat's message
-    std::uint64_t line = 0;  // where the parser stopped, for MALFORMED
-    std::uint64_t column = 0;
+    int error = 0;             // errno, for READ_FAILED
+    std::string message;       // for MALFORMED and TOO_LARGE: expat's message
+    std::uint64_t line = 0;    // where the parser stopped, for MALFORMED
+    std::uint64_t column = 0;  // counted from 1
 };
 
-// Reads the whole drawing from the source with expat, block by block, and
-// calls the handler for every drawn circle. `drawing_name` is used in notes.
+// The most memory the parser may hold at once. It is far beyond what any
+// drawing of ordinary elements needs (expat holds one block of the drawing
+// and the element being read), and lets a single value of a few megabytes,
+// such as a long path, through.
+constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{32} * 1024 * 1024;
+
+// Reads the whole drawing from the open source with expat, block by block,
+// and calls the handler for every drawn circle. `drawing_name` is used in
+// notes. External entities and external DTDs are never loaded: a reference
+// to an external entity is refused as MALFORMED. The parser's memory is
+// capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
+// protection refuses entity expansion that grows the text a hundredfold
+// once it has made 8 MiB (MALFORMED).
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
-                            XmlCircleHandler& handler);
+                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT);

@@ -2,16 +2,24 @@
 
 #include "extraction/conversion.h"
 #include "extraction/file_source.h"
+#include "front_end/command_line.h"
 #include "front_end/console.h"
 #include "front_end/end_program.h"
+#include "front_end/error_lines.h"
+#include "front_end/help_texts.h"
+#include "front_end/interrupt_signals.h"
+#include "front_end/lost_dots_hint.h"
 #include "front_end/standard_error.h"
-#include "position_file/in_place_file.h"
+#include "front_end/standard_input_source.h"
+#include "position_file/replaced_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,7 +30,21 @@ constexpr std::string_view USAGE_MESSAGE = " wrong numer of arguments... use 'dr
 constexpr std::string_view SUCCESS_MESSAGE = "data succesfull extracted (positions.tsp)...";
 constexpr std::string_view INPUT_NOT_VALID = " input not valid...\n";
 constexpr std::string_view NOT_CREATED = "tsp file could no be opened...\n";
-constexpr const char* POSITION_FILE_NAME = "positions.tsp";
+
+// The core's notes on standard error, each after the program's name, as
+// every line there is.
+class ProgramNotes final : public NoteSink {
+  public:
+    explicit ProgramNotes(NoteSink& to) : to_(to) {}
+    void note(std::string_view line) override {
+        std::string text = "dravik: ";
+        text += line;
+        to_.note(text);
+    }
+
+  private:
+    NoteSink& to_;
+};
 
 // Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that
 // no file the program opens can take the place of standard output and
@@ -53,6 +75,7 @@ int end_conversion(Console& console, const ConversionResult& result) {
             return end_program(console, SUCCESS_MESSAGE, EXIT_SUCCEEDED);
         case ConversionStatus::OPEN_FAILED:
         case ConversionStatus::READ_FAILED:
+        case ConversionStatus::REFUSED:
             return end_program(console, INPUT_NOT_VALID, EXIT_FILE_FAILED);
         case ConversionStatus::CREATE_FAILED:
             return end_program(console, NOT_CREATED, EXIT_FILE_FAILED);
@@ -62,35 +85,122 @@ int end_conversion(Console& console, const ConversionResult& result) {
     return EXIT_FILE_FAILED;
 }
 
-}  // namespace
+// How the position file is named on standard error: as the user named it
+// with -o, or, for the usual positions.tsp, with the current directory's
+// path, which the user did not type.
+std::string shown_output_path(const CommandLine& command) {
+    if (command.output_named) {
+        return command.output;
+    }
+    char directory[PATH_MAX];
+    if (::getcwd(directory, sizeof directory) == nullptr) {
+        return command.output;
+    }
+    const std::string path = directory;
+    return (path == "/" ? path : path + "/") + command.output;
+}
 
-int run_dravik(int argument_count, const char* const* arguments) {
-    ensure_standard_descriptors();
-    // A console reader that goes away must not end the run, and a file size
-    // limit must fail a write (which removes the incomplete positions.tsp)
-    // rather than kill the process.
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+// The standard-error line that says why the run failed; nothing for a
+// run that converted its drawing.
+void note_failure(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+    switch (result.status) {
+        case ConversionStatus::CONVERTED:
+            return;
+        case ConversionStatus::OPEN_FAILED:
+            notes.note(cannot_open_line(command.drawing, result.error));
+            return;
+        case ConversionStatus::READ_FAILED:
+            notes.note(cannot_read_line(command.drawing, result.error));
+            return;
+        case ConversionStatus::CREATE_FAILED:
+            notes.note(cannot_create_line(shown_output_path(command), result.error));
+            return;
+        case ConversionStatus::WRITE_FAILED:
+            notes.note(cannot_write_line(shown_output_path(command), result.error));
+            return;
+        case ConversionStatus::REFUSED:
+            return;  // the reader's own note has said why
+    }
+}
+
+// The hint for a converted drawing that lost dots or gave too few nodes.
+void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+    if (result.status != ConversionStatus::CONVERTED) {
+        return;
+    }
+    for (const std::string& line : lost_dots_hint(
+             {result.position_count, result.unknown_count, result.cut_count}, command.xml)) {
+        notes.note(line);
+    }
+}
+
+// The drawing's bytes: standard input for "-", the named file otherwise.
+std::unique_ptr<ByteSource> drawing_source(const std::string& drawing) {
+    if (drawing == STANDARD_INPUT_NAME) {
+        return std::make_unique<StandardInputSource>();
+    }
+    return std::make_unique<FileSource>(drawing);
+}
+
+// Prints a text for -h or -V on standard output.
+int show_text(std::string_view text) {
     Console console;
+    console.write(text);
+    console.flush();
+    return EXIT_SUCCEEDED;
+}
 
+// The banner that starts every run on the console, cleared first on a
+// terminal.
+void show_banner(Console& console) {
     console.clear();
     console.write("\n\n");
     console.write(DASH_LINE);
     console.write(" dravik\n");
     console.write(DASH_LINE);
+}
 
-    if (argument_count != 2) {
+// Converts the drawing the command line names and ends the run.
+int convert(Console& console, StandardError& notes, const CommandLine& command) {
+    console.write(" .svg: ");
+    console.write(command.drawing);
+    console.write("\n");
+    console.write("\n");
+
+    const std::unique_ptr<ByteSource> source = drawing_source(command.drawing);
+    ReplacedFile positions(command.output);
+    ProgramNotes reader_notes(notes);
+    const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
+    const ConversionResult result =
+        convert_drawing({command.drawing, *source, reader}, console, reader_notes, positions);
+    note_failure(notes, command, result);
+    note_lost_dots(notes, command, result);
+    return end_conversion(console, result);
+}
+
+}  // namespace
+
+int run_dravik(int argument_count, char* const* arguments) {
+    ensure_standard_descriptors();
+    // A console reader that goes away must not end the run, and a file size
+    // limit must fail a write (which removes the incomplete file) rather
+    // than kill the process.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+    const CommandLine command = parse_command_line(argument_count, arguments);
+    if (command.action == CommandAction::SHOW_HELP) {
+        return show_text(help_text());
+    }
+    if (command.action == CommandAction::SHOW_VERSION) {
+        return show_text(version_text());
+    }
+    handle_interrupt_signals();
+    Console console;
+    StandardError notes;
+    show_banner(console);
+    if (command.action == CommandAction::USAGE_ERROR) {
+        notes.note(usage_problem_line(command.problem));
         return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
     }
-    const std::string file_name = arguments[1];
-    console.write(" .svg: ");
-    console.write(file_name);
-    console.write("\n");
-    console.write("\n");
-
-    FileSource source(file_name);
-    InPlaceFile positions(POSITION_FILE_NAME);
-    StandardError notes;
-    const ConversionResult result = convert_drawing({file_name, source}, console, notes, positions);
-    return end_conversion(console, result);
+    return convert(console, notes, command);
 }

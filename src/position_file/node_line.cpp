@@ -59,16 +59,34 @@ inline char* write_node_number(char* out, std::int64_t number) {
     return out + text.length;
 }
 
-}  // namespace
-
-std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
-                             const CoordinateField& cy) {
+// Writes the number and the field of cx, each followed by a blank; returns
+// the end.
+inline char* write_line_start(char* out, std::int64_t number, const CoordinateField& cx) {
     char* cursor = write_node_number(out, number);
     *cursor++ = ' ';
     cursor = copy_field(cursor, cx);
     *cursor++ = ' ';
-    cursor += write_negated_field(cursor, cy);
+    return cursor;
+}
+
+inline std::size_t end_line(char* out, char* cursor) {
     *cursor++ = '\r';
     *cursor++ = '\n';
     return static_cast<std::size_t>(cursor - out);
+}
+
+}  // namespace
+
+std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
+                             const CoordinateField& cy) {
+    char* cursor = write_line_start(out, number, cx);
+    cursor += write_negated_field(cursor, cy);
+    return end_line(out, cursor);
+}
+
+std::size_t format_node_line_from_negated(char* out, std::int64_t number, const CoordinateField& cx,
+                                          const CoordinateField& negated_cy) {
+    char* cursor = write_line_start(out, number, cx);
+    cursor = copy_field(cursor, negated_cy);
+    return end_line(out, cursor);
 }

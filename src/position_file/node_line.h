@@ -12,3 +12,8 @@ constexpr std::size_t NODE_LINE_CAPACITY = 24 + 2 * (COORDINATE_TEXT_CAPACITY + 
 // negative (no scanned value is). Returns its length.
 std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
                              const CoordinateField& cy);
+
+// The same line from the fields of cx and of -cy, for a cy of any sign (the
+// XML reader's values may be negative). Returns its length.
+std::size_t format_node_line_from_negated(char* out, std::int64_t number, const CoordinateField& cx,
+                                          const CoordinateField& negated_cy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "position_file/byte_buffer.h"
 #include "position_file/coordinate_field.h"
 #include "position_file/node_line.h"
 #include "position_file/position_target.h"
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // The position file: a TSPLIB problem of type TSP with EUC_2D nodes, CR LF
 // line ends, "EOF" with no line end at the close. The count is filled into
@@ -34,6 +34,14 @@ class PositionFile {
                          const CoordinateField& cy) {
         char* const line = reserve(NODE_LINE_CAPACITY);
         pending_ += format_node_line(line, number, cx, cy);
+        return error_ == 0;
+    }
+
+    // The same from the fields of cx and of -cy, for a cy of any sign.
+    bool write_node_line_from_negated(std::int64_t number, const CoordinateField& cx,
+                                      const CoordinateField& negated_cy) {
+        char* const line = reserve(NODE_LINE_CAPACITY);
+        pending_ += format_node_line_from_negated(line, number, cx, negated_cy);
         return error_ == 0;
     }
 
@@ -61,7 +69,7 @@ class PositionFile {
 
     PositionTarget& target_;
     TextSink& console_;
-    std::vector<char> buffer_;
+    ByteBuffer buffer_;
     std::size_t pending_ = 0;
     off_t file_end_ = 0;
     int error_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "position_file/byte_buffer.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 // A buffered stream of text bytes: the console, or memory in the tests.
 // Texts are put together straight in the buffer (reserve, then commit) and
@@ -54,7 +55,7 @@ class TextSink {
     }
 
   private:
-    std::vector<char> buffer_;
+    ByteBuffer buffer_;
     std::size_t pending_ = 0;
     bool watched_ = false;
 };

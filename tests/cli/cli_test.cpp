@@ -1,9 +1,11 @@
+#include "support/expected_errors.h"
 #include "support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,14 +31,14 @@ const std::string HEADER_BEFORE_COUNT =
     "NAME: output\r\nCOMMENT: TSP art\r\nTYPE: TSP\r\nDIMENSION: ";
 const std::string HEADER_AFTER_COUNT = "\r\nEDGE_WEIGHT_TYPE: EUC_2D\r\nNODE_COORD_SECTION\r\n";
 
-// Runs dravik and checks what every run must: nothing on standard error and
-// a normal exit.
+// Runs dravik and checks what every run must: a normal exit, and on
+// standard error exactly the lines expected.
 ProgramResult run_checked(const ScratchDirectory& scratch,
                           const std::vector<std::string>& arguments,
-                          const RunOptions& options = {}) {
+                          const std::string& error_output, const RunOptions& options = {}) {
     ProgramResult result = run_dravik(scratch.path(), arguments, options);
     EXPECT_EQ(result.signal_number, 0);
-    EXPECT_EQ(result.error_output, "");
+    EXPECT_EQ(result.error_output, error_output);
     return result;
 }
 
@@ -45,6 +47,7 @@ struct ConversionCase {
     std::string drawing;
     std::string console_after_start;  // from the reading on
     std::string positions;            // the whole positions.tsp
+    std::string error_output;         // the hint
 };
 
 std::vector<ConversionCase> conversion_cases() {
@@ -67,14 +70,16 @@ std::vector<ConversionCase> conversion_cases() {
              "1  10.000 -20.000\r\n"
              "2 123.457  -0.000\r\n"
              "3   0.062 -1234.500\r\n"
-             "EOF"},
+             "EOF",
+         hint_lines(3, 1)},
         {"empty drawing", "", " number of positions: 0                  \n" + end_line(SUCCESS),
-         HEADER_BEFORE_COUNT + "0      " + HEADER_AFTER_COUNT + "EOF"},
+         HEADER_BEFORE_COUNT + "0      " + HEADER_AFTER_COUNT + "EOF", hint_lines(0, 0)},
         {"one circle on the last line, no line end", "<svg>\n<circle cx=\"5\" cy=\"0\" r=\"1\"/>",
          " pos.:   5.000   0.000 / rad.:   1.000             \r"
          " number of positions: 1                  \n" +
              end_line(SUCCESS),
-         HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   5.000  -0.000\r\nEOF"},
+         HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   5.000  -0.000\r\nEOF",
+         hint_lines(1, 0)},
         {"circle cut by the end-of-text mark",
          "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\"\x1a r=\"6\"/>\n"
          "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n",
@@ -82,7 +87,8 @@ std::vector<ConversionCase> conversion_cases() {
          " unknown position...\n"
          " number of positions: 1                  \n" +
              end_line(SUCCESS),
-         HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   1.000  -2.000\r\nEOF"},
+         HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   1.000  -2.000\r\nEOF",
+         hint_lines(1, 1)},
     };
 }
 
@@ -91,7 +97,7 @@ TEST(Conversion, ConsoleAndPositionFileAreExact) {
         SCOPED_TRACE(row.name);
         ScratchDirectory scratch;
         write_file(scratch.file("drawing.svg"), row.drawing);
-        const ProgramResult result = run_checked(scratch, {"drawing.svg"});
+        const ProgramResult result = run_checked(scratch, {"drawing.svg"}, row.error_output);
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, run_start("drawing.svg") + row.console_after_start);
         EXPECT_EQ(read_file(scratch.file("positions.tsp")), row.positions);
@@ -109,7 +115,7 @@ TEST(Conversion, LongerOldPositionFileIsReplacedCompletely) {
     ScratchDirectory scratch;
     write_file(scratch.file("positions.tsp"), std::string(5000, 'x'));
     write_file(scratch.file("drawing.svg"), "");
-    EXPECT_EQ(run_checked(scratch, {"drawing.svg"}).exit_status, 0);
+    EXPECT_EQ(run_checked(scratch, {"drawing.svg"}, hint_lines(0, 0)).exit_status, 0);
     EXPECT_EQ(read_file(scratch.file("positions.tsp")),
               HEADER_BEFORE_COUNT + "0      " + HEADER_AFTER_COUNT + "EOF");
 }
@@ -126,7 +132,7 @@ TEST(Conversion, PathIsTakenLiterally) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         write_file(scratch.file(name), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
-        const ProgramResult result = run_checked(scratch, {name});
+        const ProgramResult result = run_checked(scratch, {name}, hint_lines(1, 0));
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output.substr(0, run_start(name).size()), run_start(name));
         EXPECT_EQ(read_file(scratch.file("positions.tsp")).size(), 131U);
@@ -134,13 +140,19 @@ TEST(Conversion, PathIsTakenLiterally) {
 }
 
 TEST(CommandLine, WrongArgumentCountShowsUsage) {
-    const std::vector<std::vector<std::string>> argument_lists = {
-        {}, {"a.svg", "b.svg"}, {"a.svg", "b.svg", "c.svg"}};
-    for (const auto& arguments : argument_lists) {
+    struct UsageCase {
+        std::vector<std::string> arguments;
+        std::string error_output;
+    };
+    const std::vector<UsageCase> cases = {
+        {{}, "dravik: missing drawing operand\n"},
+        {{"a.svg", "b.svg"}, "dravik: extra operand 'b.svg'\n"},
+        {{"a.svg", "b.svg", "c.svg"}, "dravik: extra operand 'b.svg'\n"}};
+    for (const auto& [arguments, error_output] : cases) {
         SCOPED_TRACE(arguments.size());
         ScratchDirectory scratch;
         write_file(scratch.file("a.svg"), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
-        const ProgramResult result = run_checked(scratch, arguments);
+        const ProgramResult result = run_checked(scratch, arguments, error_output);
         EXPECT_EQ(result.exit_status, 2);
         EXPECT_EQ(result.output, BANNER + end_line(USAGE));
         EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
@@ -151,10 +163,13 @@ TEST(CommandLine, WrongArgumentCountShowsUsage) {
 TEST(Failures, DrawingThatCannotBeOpened) {
     ScratchDirectory scratch;
     ASSERT_EQ(::mkdir(scratch.file("folder.svg").c_str(), 0755), 0);
-    for (const std::string name : {"missing.svg", "folder.svg"}) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"missing.svg", "dravik: cannot open 'missing.svg': No such file or directory\n"},
+        {"folder.svg", "dravik: folder.svg: Is a directory\n"}};
+    for (const auto& [name, error_output] : cases) {
         SCOPED_TRACE(name);
         write_file(scratch.file("positions.tsp"), "old content");
-        const ProgramResult result = run_checked(scratch, {name});
+        const ProgramResult result = run_checked(scratch, {name}, error_output);
         EXPECT_EQ(result.exit_status, 1);
         EXPECT_EQ(result.output, run_start(name) + " file " + name + " not valid...\n" +
                                      end_line(INPUT_NOT_VALID));
@@ -166,14 +181,18 @@ TEST(Failures, PositionFileThatCannotBeCreated) {
     ScratchDirectory scratch;
     write_file(scratch.file("drawing.svg"), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
     ASSERT_EQ(::mkdir(scratch.file("positions.tsp").c_str(), 0755), 0);
-    const ProgramResult result = run_checked(scratch, {"drawing.svg"});
+    const ProgramResult result =
+        run_checked(scratch, {"drawing.svg"},
+                    "dravik: cannot create '" + shown_path(scratch.path(), "positions.tsp") +
+                        "': Is a directory\n");
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.output,
               run_start("drawing.svg") + end_line("tsp file could no be opened...\n"));
 }
 
-// Every write to a positions.tsp that links to /dev/full fails with ENOSPC.
-TEST(Failures, FullDiskRemovesThePositionFile) {
+// Every write to a positions.tsp that links to /dev/full fails with ENOSPC;
+// the link is written through, in place, and stays.
+TEST(Failures, FullDiskThroughALinkKeepsTheLink) {
     ScratchDirectory scratch;
     std::string drawing;
     for (int circle = 0; circle < 20000; ++circle) {
@@ -183,14 +202,18 @@ TEST(Failures, FullDiskRemovesThePositionFile) {
     for (const std::string& content : drawings) {
         SCOPED_TRACE(content.size());
         write_file(scratch.file("drawing.svg"), content);
+        std::filesystem::remove(scratch.file("positions.tsp"));
         ASSERT_EQ(::symlink("/dev/full", scratch.file("positions.tsp").c_str()), 0);
-        const ProgramResult result = run_checked(scratch, {"drawing.svg"});
+        const ProgramResult result =
+            run_checked(scratch, {"drawing.svg"},
+                        "dravik: cannot write '" + shown_path(scratch.path(), "positions.tsp") +
+                            "': No space left on device\n");
         EXPECT_EQ(result.exit_status, 1);
         const std::string ending =
             end_line(" tsp file could not be written (No space left on device)...\n");
         ASSERT_GE(result.output.size(), ending.size());
         EXPECT_EQ(result.output.substr(result.output.size() - ending.size()), ending);
-        EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+        EXPECT_EQ(std::filesystem::read_symlink(scratch.file("positions.tsp")), "/dev/full");
     }
 }
 
@@ -198,7 +221,8 @@ TEST(Failures, FullDiskRemovesThePositionFile) {
 TEST(Failures, ReadErrorRemovesThePositionFile) {
     ScratchDirectory scratch;
     const std::string name = "/proc/self/mem";
-    const ProgramResult result = run_checked(scratch, {name});
+    const ProgramResult result =
+        run_checked(scratch, {name}, "dravik: cannot read '/proc/self/mem': Input/output error\n");
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.output, run_start(name) + " file " + name +
                                  " could not be read (Input/output error)...\n" +
@@ -216,7 +240,7 @@ TEST(Console, ReaderThatGoesAwayDoesNotStopTheRun) {
     write_file(scratch.file("drawing.svg"), drawing);
     RunOptions options;
     options.output_reader_gone = true;
-    const ProgramResult result = run_checked(scratch, {"drawing.svg"}, options);
+    const ProgramResult result = run_checked(scratch, {"drawing.svg"}, "", options);
     EXPECT_EQ(result.exit_status, 0);
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_EQ(positions.substr(0, HEADER_BEFORE_COUNT.size() + 7), HEADER_BEFORE_COUNT + "20000  ");
@@ -231,7 +255,7 @@ TEST(Console, ClosedStandardOutputLeavesThePositionFileClean) {
     write_file(scratch.file("drawing.svg"), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
     RunOptions options;
     options.output_closed = true;
-    const ProgramResult result = run_checked(scratch, {"drawing.svg"}, options);
+    const ProgramResult result = run_checked(scratch, {"drawing.svg"}, hint_lines(1, 0), options);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(read_file(scratch.file("positions.tsp")),
               HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   5.000  -0.000\r\nEOF");
@@ -242,10 +266,11 @@ TEST(Console, ClosedStandardOutputLeavesThePositionFileClean) {
 TEST(Console, TerminalIsClearedFirst) {
     ScratchDirectory scratch;
     write_file(scratch.file("drawing.svg"), "<circle cx=\"5\" cy=\"0\" r=\"1\"/>\n");
-    const ProgramResult to_pipe = run_checked(scratch, {"drawing.svg"});
+    const ProgramResult to_pipe = run_checked(scratch, {"drawing.svg"}, hint_lines(1, 0));
     RunOptions options;
     options.output_to_terminal = true;
-    const ProgramResult to_terminal = run_checked(scratch, {"drawing.svg"}, options);
+    const ProgramResult to_terminal =
+        run_checked(scratch, {"drawing.svg"}, hint_lines(1, 0), options);
     EXPECT_EQ(to_pipe.output.substr(0, 2), "\n\n");
     EXPECT_EQ(to_terminal.output, "\x1b[H\x1b[2J" + to_pipe.output);
     EXPECT_EQ(to_terminal.exit_status, 0);

@@ -1,3 +1,4 @@
+#include "support/expected_errors.h"
 #include "support/program_run.h"
 #include "support/random_drawing.h"
 #include "support/reference_extraction.h"
@@ -8,6 +9,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
@@ -93,10 +95,10 @@ void expect_valid_problem_file(const std::string& positions, std::size_t count) 
     EXPECT_EQ(at + 3, positions.size());
 }
 
+// Runs dravik on drawing.svg; standard error is for the caller to check.
 ProgramResult run_on(const ScratchDirectory& scratch, const RunOptions& options = {}) {
     ProgramResult result = run_dravik(scratch.path(), {"drawing.svg"}, options);
     EXPECT_EQ(result.signal_number, 0);
-    EXPECT_EQ(result.error_output, "");
     return result;
 }
 
@@ -109,6 +111,8 @@ void expect_conversion_as_reference(const std::string& drawing) {
     const ExtractionResult reading = reference_extraction(drawing);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, expected_console(reading));
+    EXPECT_EQ(result.error_output,
+              hint_lines(accepted_count(reading), unknown_count(reading), reading.cut_pieces));
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_EQ(positions, expected_positions(reading));
     expect_valid_problem_file(positions, accepted_count(reading));
@@ -152,6 +156,7 @@ TEST(OddInputs, ManyRandomDrawingsInOneFile) {
 void expect_no_circles(const ScratchDirectory& scratch, const ProgramResult& result) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, RUN_START + summary(0) + end_line(SUCCESS));
+    EXPECT_EQ(result.error_output, hint_lines(0, 0));
     EXPECT_EQ(read_file(scratch.file("positions.tsp")), EMPTY_PROBLEM);
 }
 
@@ -262,6 +267,7 @@ TEST(LargeInputs, DrawingBeyondTwoGibibytesIsReadToItsEnd) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, RUN_START + " pos.:   7.000   8.000 / rad.:   9.000             \r" +
                                  summary(1) + end_line(SUCCESS));
+    EXPECT_EQ(result.error_output, hint_lines(1, 0));
     EXPECT_EQ(read_file(scratch.file("positions.tsp")),
               HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   7.000  -8.000\r\nEOF");
 }
@@ -299,8 +305,9 @@ std::int64_t position_file_size(std::int64_t count) {
     return size;
 }
 
-// A disk that fills up: any write that fails removes positions.tsp and ends
-// the run with the reason and exit status 1. The file is written in blocks
+// A disk that fills up: any write that fails removes the new file, leaves
+// the old positions.tsp as it was and ends the run with the reason and exit
+// status 1. The file is written in blocks
 // of 256 KiB; 30000 circles give a file of more than two of them.
 TEST(WriteFailures, FileSizeLimit) {
     const std::int64_t final_size = position_file_size(30000);
@@ -320,17 +327,24 @@ TEST(WriteFailures, FileSizeLimit) {
         RunOptions options;
         options.file_size_limit = static_cast<rlim_t>(size);
         EXPECT_EQ(run_on(scratch, options).exit_status, 0);
-        EXPECT_EQ(static_cast<std::int64_t>(read_file(scratch.file("positions.tsp")).size()), size);
+        const std::string complete = read_file(scratch.file("positions.tsp"));
+        EXPECT_EQ(static_cast<std::int64_t>(complete.size()), size);
 
         options.file_size_limit = static_cast<rlim_t>(size + row.limit_from_final_size);
         const ProgramResult result = run_on(scratch, options);
         EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.error_output, "dravik: cannot write '" +
+                                           shown_path(scratch.path(), "positions.tsp") +
+                                           "': File too large\n");
         const std::string ending = end_line(" tsp file could not be written (File too large)...\n");
         ASSERT_GE(result.output.size(), ending.size());
         EXPECT_EQ(result.output.substr(result.output.size() - ending.size()), ending);
         EXPECT_EQ(result.output.find(" number of positions:") != std::string::npos,
                   row.fails_after_the_summary);
-        EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+        EXPECT_EQ(read_file(scratch.file("positions.tsp")), complete);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()),
+                                std::filesystem::directory_iterator()),
+                  2);  // the drawing and positions.tsp: no temporary file
     }
 }
 
@@ -392,7 +406,9 @@ TEST(WriteFailures, WidenedDimensionField) {
         summary_line + end_line(" tsp file could not be written (File too large)...\n")))
         << result.output.substr(result.output.size() -
                                 std::min<std::size_t>(result.output.size(), 200));
-    EXPECT_FALSE(file_exists(positions));
+    // The file of the run before is left as it was.
+    EXPECT_EQ(read_part(positions, 0, first_lines.size()), first_lines);
+    EXPECT_EQ(read_part(positions, last_start, last_lines.size() + 1), last_lines);
 }
 
 }  // namespace

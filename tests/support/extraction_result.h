@@ -18,5 +18,6 @@ struct ExtractionEvent {
 
 struct ExtractionResult {
     std::vector<ExtractionEvent> events;
-    std::string node_lines;  // every node line, CR LF included, in order
+    std::string node_lines;      // every node line, CR LF included, in order
+    std::size_t cut_pieces = 0;  // circle pieces of 199 bytes with no line feed
 };

@@ -28,18 +28,19 @@ std::string first_difference(std::string_view what, const std::string& expected,
 }  // namespace
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
-                                   std::string_view name) {
+                                   std::string_view name, DrawingReader reader) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;
-    output.result = convert_drawing({name, source}, console, notes, target);
+    output.result = convert_drawing({name, source, reader}, console, notes, target);
     console.flush();
     output.console = console.text;
     output.positions = target.bytes;
     output.committed = target.committed;
+    output.notes = notes.lines;
     return output;
 }
 
@@ -59,6 +60,7 @@ ConversionOutput expected_conversion(const ExtractionResult& reading, std::strin
     output.committed = true;
     output.result.position_count = accepted;
     output.result.unknown_count = static_cast<std::int64_t>(reading.events.size()) - accepted;
+    output.result.cut_count = static_cast<std::int64_t>(reading.cut_pieces);
     return output;
 }
 
@@ -73,13 +75,16 @@ std::string describe_difference(const ConversionOutput& expected, const Conversi
     }
     if (expected.committed != actual.committed || expected.result.status != actual.result.status ||
         expected.result.position_count != actual.result.position_count ||
-        expected.result.unknown_count != actual.result.unknown_count) {
+        expected.result.unknown_count != actual.result.unknown_count ||
+        expected.result.cut_count != actual.result.cut_count) {
         std::ostringstream difference;
         difference << "result differs: expected " << expected.result.position_count << " nodes, "
                    << expected.result.unknown_count << " unknown, got "
                    << actual.result.position_count << " nodes, " << actual.result.unknown_count
-                   << " unknown (status " << static_cast<int>(actual.result.status)
-                   << ", committed " << actual.committed << ")";
+                   << " unknown, " << actual.result.cut_count << " cut (expected "
+                   << expected.result.cut_count << "; status "
+                   << static_cast<int>(actual.result.status) << ", committed " << actual.committed
+                   << ")";
         return difference.str();
     }
     return "";

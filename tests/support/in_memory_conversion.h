@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's own conversion (convert_drawing) of a drawing held in
 // memory, cut into blocks as a chunking says, and what it wrote.
@@ -15,11 +16,13 @@ struct ConversionOutput {
     std::string console;    // the console text of the conversion
     std::string positions;  // the position file, as committed
     bool committed = false;
+    std::vector<std::string> notes;  // the lines for standard error
 };
 
-// Converts the drawing, named `name` on the console.
+// Converts the drawing, named `name` on the console, with the reader given.
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
-                                   std::string_view name = "drawing.svg");
+                                   std::string_view name = "drawing.svg",
+                                   DrawingReader reader = DrawingReader::LINES);
 
 // What a conversion that reads as `reading` writes: the console text from
 // the file line to the summary, and the whole position file.

@@ -1,6 +1,7 @@
 #include "support/program_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,18 +21,40 @@ std::string dravik_binary() {
 
 namespace {
 
-// Reads both pipes until the child has closed them.
-void drain_pipes(int output_pipe, int error_pipe, ProgramResult& result) {
-    pollfd pipes[2] = {{output_pipe, POLLIN, 0}, {error_pipe, POLLIN, 0}};
+// Writes as much of the input as the pipe takes now; closes the pipe when
+// all is written or the reader has gone.
+void feed_input(pollfd& input_pipe, std::string_view& input) {
+    const ssize_t written = ::write(input_pipe.fd, input.data(), input.size());
+    if (written > 0) {
+        input.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (input.empty() || (written < 0 && errno != EINTR && errno != EAGAIN)) {
+        ::close(input_pipe.fd);
+        input_pipe.fd = -1;
+    }
+}
+
+// Reads both output pipes until the child has closed them, feeding the
+// input pipe (if any) meanwhile.
+void drain_pipes(int output_pipe, int error_pipe, int input_pipe, std::string_view input,
+                 ProgramResult& result) {
+    pollfd pipes[3] = {{output_pipe, POLLIN, 0}, {error_pipe, POLLIN, 0}, {input_pipe, POLLOUT, 0}};
+    if (input_pipe >= 0 && input.empty()) {
+        ::close(input_pipe);
+        pipes[2].fd = -1;
+    }
     std::string* sinks[2] = {&result.output, &result.error_output};
     int open_pipes = 2;
     char buffer[65536];
     while (open_pipes > 0) {
-        if (::poll(pipes, 2, -1) < 0) {
+        if (::poll(pipes, 3, -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
             throw std::runtime_error("poll failed");
+        }
+        if (pipes[2].fd >= 0 && pipes[2].revents != 0) {
+            feed_input(pipes[2], input);
         }
         for (int index = 0; index < 2; ++index) {
             if (pipes[index].fd < 0 || pipes[index].revents == 0) {
@@ -69,6 +92,10 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     if (::pipe2(output_pipe, O_CLOEXEC) != 0 || ::pipe2(error_pipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
+    int input_pipe[2] = {-1, -1};
+    if (options.input_from_pipe && ::pipe2(input_pipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
     std::string terminal_name;
     if (options.output_to_terminal) {
         // The controlling side takes the place of the output pipe's reading end.
@@ -83,13 +110,17 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     argv.push_back(nullptr);
 
+    // A program that ends before it has read all its input must not end
+    // the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     const pid_t child = ::fork();
     if (child < 0) {
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        const int null_input = ::open("/dev/null", O_RDONLY);
-        ::dup2(null_input, STDIN_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
+        const int input = options.input_from_pipe ? input_pipe[0] : ::open("/dev/null", O_RDONLY);
+        ::dup2(input, STDIN_FILENO);
         if (options.output_to_terminal) {
             ::setsid();
             const int terminal = ::open(terminal_name.c_str(), O_RDWR);
@@ -112,6 +143,11 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             // program must ignore it itself for the write to fail instead.
             std::signal(SIGXFSZ, SIG_DFL);
         }
+        if (options.as_other_user &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(options.group) != 0 ||
+             ::setuid(options.user) != 0)) {
+            ::_exit(126);
+        }
         if (::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }
@@ -120,12 +156,16 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     ::close(output_pipe[1]);
     ::close(error_pipe[1]);
+    if (input_pipe[0] >= 0) {
+        ::close(input_pipe[0]);
+        ::fcntl(input_pipe[1], F_SETFL, O_NONBLOCK);
+    }
     if (options.output_reader_gone) {
         ::close(output_pipe[0]);
         output_pipe[0] = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
     ProgramResult result;
-    drain_pipes(output_pipe[0], error_pipe[0], result);
+    drain_pipes(output_pipe[0], error_pipe[0], input_pipe[1], options.input, result);
     int status = 0;
     rusage usage{};
     while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -137,6 +177,10 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         result.signal_number = WTERMSIG(status);
     }
     return result;
+}
+
+bool can_run_as_other_user() {
+    return ::geteuid() == 0;
 }
 
 ScratchDirectory::ScratchDirectory() {

@@ -26,13 +26,26 @@ struct RunOptions {
     bool output_to_terminal = false;
     // The program starts with standard output closed.
     bool output_closed = false;
+    // Standard input is a pipe that carries these bytes and then ends
+    // (otherwise it is /dev/null).
+    bool input_from_pipe = false;
+    std::string input;
+    // The program runs as this user and group, with no supplementary
+    // groups (only when the test runs as root; see can_run_as_other_user).
+    bool as_other_user = false;
+    uid_t user = 65534;
+    gid_t group = 65534;
 };
+
+// True when the tests may run the program as another user (they run as root).
+bool can_run_as_other_user();
 
 // Path of the dravik binary under test.
 std::string dravik_binary();
 
 // Runs dravik with the arguments (not including the program name) in the
-// directory, with standard input from /dev/null and both outputs captured.
+// directory, with standard input from /dev/null or a pipe and both outputs
+// captured.
 ProgramResult run_dravik(const std::string& directory, const std::vector<std::string>& arguments,
                          const RunOptions& options = {});
 

@@ -26,8 +26,9 @@ std::string text_stream(std::string_view drawing) {
 }
 
 // Reads the next piece as fgets does: characters up to and including the
-// next line feed, at most 199, then a NUL. False at the end of the text.
-bool read_piece(const std::string& text, std::size_t& position, char* piece) {
+// next line feed, at most 199, then a NUL; `taken` says how many. False at
+// the end of the text.
+bool read_piece(const std::string& text, std::size_t& position, char* piece, int& taken) {
     if (position >= text.size()) {
         return false;
     }
@@ -42,6 +43,7 @@ bool read_piece(const std::string& text, std::size_t& position, char* piece) {
         }
     }
     piece[count] = '\0';
+    taken = count;
     return true;
 }
 
@@ -155,7 +157,10 @@ ExtractionResult reference_extraction(std::string_view drawing) {
     std::size_t position = 0;
     char piece[BUFFER_SIZE];
     int position_count = 0;
-    while (read_piece(text, position, piece)) {
+    int taken = 0;
+    while (read_piece(text, position, piece, taken)) {
+        // fgets stopped at the limit, not at a line feed: the line was cut.
+        const bool cut = taken == PIECE_LIMIT && piece[PIECE_LIMIT - 1] != '\n';
         int length = static_cast<int>(std::strlen(piece));
         if (length > 0 && piece[length - 1] == '\n') {
             piece[length - 1] = '\0';
@@ -164,6 +169,7 @@ ExtractionResult reference_extraction(std::string_view drawing) {
         if (std::strstr(piece, "circle") == nullptr) {
             continue;
         }
+        result.cut_pieces += cut ? 1 : 0;
         ExtractionEvent event;
         scan_circle_line(piece, length, event.cx, event.cy, event.r);
         if (event.cx != NOT_FOUND && event.cy != NOT_FOUND && event.r != NOT_FOUND) {

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Measures dravik --xml against the floor of any expat reader (xml_floor:
+# expat and strtod, nothing else) and checks the targets:
+#   1. dravik --xml, console to /dev/null, at most 1.3 times xml_floor;
+#   2. peak resident memory of dravik --xml at most 8 MiB;
+# on drawings of 1,000,000 circles on a 1000 and on a 4000 canvas (the
+# second made from the first, every coordinate times four), and reports the
+# default reader on the same drawings beside them, with a check that both
+# readers write the same positions.tsp. Every figure is the median of RUNS
+# runs (7 unless set), measured side by side, round after round. Ends with
+# status 1 when a target is missed.
+#
+#     bash bench/run_xml_benchmark.sh
+#
+# BENCH_BUILD names the build directory (build/bench); DRAVIK names another
+# dravik binary to measure instead of the one built here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+runs=${RUNS:-7}
+build=$root/${BENCH_BUILD:-build/bench}
+count=1000000
+ratio_target=1.3
+memory_target=8192  # KiB
+
+for tool in cmake awk cmp; do
+    command -v "$tool" >/dev/null || { echo "the benchmark needs $tool"; exit 2; }
+done
+
+echo "building the release binary in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DDRAVIK_BENCH=ON >/dev/null
+cmake --build "$build" --target dravik make_drawing time_command xml_floor -j 4 >/dev/null
+dravik=${DRAVIK:-$build/dravik}
+time_command=$build/bench/time_command
+floor=$build/bench/xml_floor
+
+work=$build/bench-work
+mkdir -p "$work"
+cd "$work"
+small=stipple-$count.svg
+large=stipple-4k-$count.svg
+"$build/bench/make_drawing" "$count" "$small"
+# The same dots on a canvas of 4000: every field gets four integer digits.
+awk '{
+    gsub(/"1000"/, "\"4000\""); gsub(/0 0 1000 1000/, "0 0 4000 4000")
+    if ($1 == "<circle") {
+        split($0, part, "\"")
+        printf "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%s\" />\n", part[2] * 4, part[4] * 4, part[6]
+    } else print
+}' "$small" >"$large"
+
+median() {
+    sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
+}
+
+# Runs a command once with its console to /dev/null; prints the field
+# given first of time_command's report (1 seconds, 2 peak KiB).
+measure() {
+    local field=$1
+    shift
+    rm -f positions.tsp
+    "$time_command" /dev/null "$@" | awk -v field="$field" '{ print $field }'
+}
+
+missed=0
+for drawing in "$small" "$large"; do
+    # Warm the page cache, and check that both readers write the same file.
+    measure 1 "$dravik" "$drawing" >/dev/null
+    mv positions.tsp positions-lines.tsp
+    measure 1 "$dravik" --xml "$drawing" >/dev/null
+    cmp -s positions.tsp positions-lines.tsp ||
+        { echo "$drawing: --xml writes another positions.tsp"; exit 1; }
+    measure 1 "$floor" "$drawing" >/dev/null
+
+    floor_times=() xml_times=() lines_times=() xml_memory=() lines_memory=()
+    for ((round = 0; round < runs; round++)); do
+        floor_times+=("$(measure 1 "$floor" "$drawing")")
+        xml_times+=("$(measure 1 "$dravik" --xml "$drawing")")
+        lines_times+=("$(measure 1 "$dravik" "$drawing")")
+        xml_memory+=("$(measure 2 "$dravik" --xml "$drawing")")
+        lines_memory+=("$(measure 2 "$dravik" "$drawing")")
+    done
+    floor_time=$(printf '%s\n' "${floor_times[@]}" | median)
+    xml_time=$(printf '%s\n' "${xml_times[@]}" | median)
+    lines_time=$(printf '%s\n' "${lines_times[@]}" | median)
+    xml_kib=$(printf '%s\n' "${xml_memory[@]}" | median)
+    lines_kib=$(printf '%s\n' "${lines_memory[@]}" | median)
+    awk -v name="$drawing" -v bytes="$(stat -c %s "$drawing")" -v runs="$runs" \
+        -v floor="$floor_time" -v xml="$xml_time" -v lines="$lines_time" \
+        -v xml_kib="$xml_kib" -v lines_kib="$lines_kib" \
+        -v ratio_target="$ratio_target" -v memory_target="$memory_target" '
+    function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
+    BEGIN {
+        printf "\n%s, %.1f MB, median of %d runs\n", name, bytes / 1e6, runs
+        printf "  xml_floor (expat + strtod)       %8.4f s\n", floor
+        printf "  dravik --xml, console /dev/null  %8.4f s  %6d KiB\n", xml, xml_kib
+        printf "  dravik, console /dev/null        %8.4f s  %6d KiB\n", lines, lines_kib
+        printf "1. dravik --xml / xml_floor: %5.2f  (target <= %.1f: %s)\n",
+            xml / floor, ratio_target, verdict(xml / floor <= ratio_target)
+        printf "2. peak memory of --xml: %d KiB  (target <= %d KiB: %s)\n",
+            xml_kib, memory_target, verdict(xml_kib <= memory_target)
+        exit missed
+    }' || missed=1
+done
+exit "$missed"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+// The command line, read the GNU way with getopt_long: options and operands
+// in any order, "--" ends the options, a drawing named "-" is standard input.
+//
+//   dravik [-o FILE | --output=FILE] [-x | --xml] DRAWING
+//   dravik -h | --help
+//   dravik -V | --version
+
+enum class CommandAction {
+    CONVERT,       // convert `drawing`
+    SHOW_HELP,     // -h or --help came first
+    SHOW_VERSION,  // -V or --version came first
+    USAGE_ERROR,   // an unknown option, a missing value or a wrong operand count
+};
+
+struct CommandLine {
+    CommandAction action = CommandAction::USAGE_ERROR;
+    std::string drawing;                   // the one operand; "-" for standard input
+    std::string output = "positions.tsp";  // the file to write: -o FILE, or the usual one
+    bool output_named = false;             // true when -o named it
+    bool xml = false;                      // -x: read the drawing as XML
+    std::string problem;                   // for USAGE_ERROR: what is wrong, for standard error
+};
+
+// The drawing name that stands for standard input.
+constexpr const char* STANDARD_INPUT_NAME = "-";
+
+// Reads the arguments (argument 0 is the program). The options are taken
+// in order: help, version or the first problem ends the reading there.
+// getopt_long's own messages are turned off; `problem` says what it would.
+CommandLine parse_command_line(int argument_count, char* const* arguments);

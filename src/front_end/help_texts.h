@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// What -h/--help and -V/--version print on standard output.
+
+// The usage: how to call dravik, its options and its exit statuses.
+std::string_view help_text();
+
+// The name, version, copyright and licence lines.
+std::string_view version_text();

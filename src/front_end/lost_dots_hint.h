@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The hint that ends a run that lost dots: circle lines that gave no node
+// (unknown positions), circle lines cut off a longer line (a drawing all on
+// one line), no node at all, or fewer nodes than a TSP solver takes. Console texts and the exit
+// status stay as they are; the hint goes to standard error, one or two lines without their line
+// ends.
+
+// The fewest nodes a TSP solver takes (LKH; linkern takes 4).
+constexpr std::int64_t FEWEST_SOLVABLE_NODES = 3;
+
+// What a run found, for its hint.
+struct DotCounts {
+    std::int64_t positions = 0;  // nodes written
+    std::int64_t unknown = 0;    // circles without a position
+    std::int64_t cut = 0;        // circle pieces cut off a longer line
+};
+
+// The hint for a run with these counts; empty when nothing was lost. `xml`
+// is true when the drawing was read with --xml, whose layout advice would
+// not help.
+std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml);

@@ -1,0 +1,337 @@
+// The command line through the built program: help, version, -o, --, the
+// drawing "-" from a pipe, the problems of a wrong command line, the lines
+// on standard error and the hint with its counts.
+
+#include "front_end/help_texts.h"
+#include "support/expected_errors.h"
+#include "support/program_run.h"
+#include "support/random_drawing.h"
+#include "support/started_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef DRAVIK_VERSION
+#error "DRAVIK_VERSION is set by the build"
+#endif
+
+namespace {
+
+const std::string DASH_LINE =
+    " -----------------------------------------------------------------\n";
+const std::string BANNER = "\n\n" + DASH_LINE + " dravik\n" + DASH_LINE;
+const std::string USAGE_END =
+    " end of programm :  wrong numer of arguments... use 'dravik filename.svg'\n\n\n\n";
+const std::string SUCCESS_END =
+    " end of programm : data succesfull extracted (positions.tsp)...\n\n\n\n";
+const std::string CIRCLES =
+    "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
+    "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n";
+
+std::vector<std::string> directory_names(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The console of a run on `name` up to the reading.
+std::string run_start(const std::string& name) {
+    return BANNER + " .svg: " + name + "\n\n file: " + name + "\n";
+}
+
+// -h and -V print their texts and nothing else, and touch no file, not even
+// one named like the option.
+TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
+    const std::string version = std::string("dravik ") + DRAVIK_VERSION +
+                                "\nCopyright (c) 2026 the dravik authors\nMIT licence\n";
+    struct TextCase {
+        std::vector<std::string> arguments;
+        std::string output;
+    };
+    const std::vector<TextCase> cases = {
+        {{"-h"}, std::string(help_text())},
+        {{"--help"}, std::string(help_text())},
+        {{"drawing.svg", "--help"}, std::string(help_text())},
+        {{"-V"}, version},
+        {{"--version"}, version},
+        {{"--version", "--bogus"}, version},
+    };
+    for (const TextCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("--help"), CIRCLES);
+        write_file(scratch.file("drawing.svg"), CIRCLES);
+        const ProgramResult result = run_dravik(scratch.path(), row.arguments);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, row.output);
+        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(directory_names(scratch.path()),
+                  (std::vector<std::string>{"--help", "drawing.svg"}));
+    }
+    EXPECT_TRUE(help_text().starts_with("Usage: dravik [OPTION]... DRAWING\n"));
+    for (const char* option : {"-o, --output=FILE", "-x, --xml", "-h, --help", "-V, --version"}) {
+        EXPECT_NE(help_text().find(option), std::string_view::npos) << option;
+    }
+}
+
+// A wrong command line: the console's usage text as ever, a line on
+// standard error that names the problem, exit status 2, no file touched.
+TEST(Options, WrongCommandLineNamesTheProblem) {
+    struct ProblemCase {
+        std::vector<std::string> arguments;
+        std::string error_line;
+    };
+    const std::vector<ProblemCase> cases = {
+        {{}, "missing drawing operand"},
+        {{"-o", "out.tsp"}, "missing drawing operand"},
+        {{"drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
+        {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
+        {{"-q", "drawing.svg"}, "invalid option -- 'q'"},
+        {{"drawing.svg", "-o"}, "option requires an argument -- 'o'"},
+        {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
+        {{"--help=1"}, "option '--help' doesn't allow an argument"},
+    };
+    for (const ProblemCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), CIRCLES);
+        const ProgramResult result = run_dravik(scratch.path(), row.arguments);
+        EXPECT_EQ(result.exit_status, 2);
+        EXPECT_EQ(result.output, BANNER + USAGE_END);
+        EXPECT_EQ(result.error_output, "dravik: " + row.error_line + "\n");
+        EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+    }
+}
+
+// --xml and -x read the drawing with the XML reader: on a drawing of the
+// common layout they write what the default reader writes, console and
+// file; a layout the default reader loses gives every dot under --xml.
+TEST(Options, XmlReaderThroughTheProgram) {
+    const ScratchDirectory reference;
+    write_file(reference.file("drawing.svg"),
+               "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + CIRCLES + "</svg>\n");
+    const ProgramResult usual = run_dravik(reference.path(), {"drawing.svg"});
+    ASSERT_EQ(usual.exit_status, 0);
+    for (const char* option : {"--xml", "-x"}) {
+        SCOPED_TRACE(option);
+        const ProgramResult result = run_dravik(reference.path(), {option, "drawing.svg"});
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, usual.output);
+        EXPECT_EQ(result.error_output, "");
+    }
+
+    const ScratchDirectory scratch;
+    write_file(scratch.file("drawing.svg"),
+               "<svg xmlns='http://www.w3.org/2000/svg'><g transform='translate(10,-1)'>"
+               "<circle\n cx='1'\n cy='2' r='3'/><circle r=\"1\" cy=\"5\" cx=\"4\"/></g>"
+               "<circle cx='-2.5e1' cy='1mm' r='1'/></svg>");
+    const ProgramResult lost = run_dravik(scratch.path(), {"drawing.svg"});
+    EXPECT_EQ(lost.exit_status, 0);
+    EXPECT_NE(lost.error_output.find("--xml"), std::string::npos);
+    const ProgramResult read = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
+    EXPECT_EQ(read.exit_status, 0);
+    EXPECT_EQ(read.error_output, "");
+    EXPECT_NE(read.output.find(" number of positions: 3 "), std::string::npos);
+    const std::string positions = read_file(scratch.file("positions.tsp"));
+    EXPECT_NE(positions.find("1  11.000  -1.000\r\n2  14.000  -4.000\r\n3 -25.000  -3.780\r\n"),
+              std::string::npos)
+        << positions;
+}
+
+// A drawing that is not well-formed XML ends the run as a drawing that
+// cannot be read, with expat's reason and place on standard error; the old
+// positions.tsp stays.
+TEST(Options, XmlReaderRefusesMalformedDrawings) {
+    const ScratchDirectory scratch;
+    write_file(scratch.file("positions.tsp"), "old");
+    write_file(scratch.file("drawing.svg"), "<svg>\n<circle cx=\"1\" cy=\"2\" r=\"3\">\n</svg>\n");
+    const ProgramResult result = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
+    EXPECT_EQ(result.exit_status, 1);
+    // The circle is shown as it is read, before the end shows the fault.
+    EXPECT_EQ(result.output, run_start("drawing.svg") +
+                                 " pos.:   1.000   2.000 / rad.:   3.000             \r"
+                                 " end of programm :  input not valid...\n\n\n\n\n");
+    EXPECT_EQ(result.error_output, "dravik: drawing.svg:3:3: mismatched tag\n");
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
+}
+
+// -o writes the named file under the same rules, and nothing else; the
+// console is the one of the usual run.
+TEST(Options, OutputOptionWritesTheNamedFile) {
+    const ScratchDirectory reference;
+    write_file(reference.file("drawing.svg"), CIRCLES);
+    const ProgramResult usual = run_dravik(reference.path(), {"drawing.svg"});
+    ASSERT_EQ(usual.exit_status, 0);
+    const std::string positions = read_file(reference.file("positions.tsp"));
+    struct OutputCase {
+        std::vector<std::string> arguments;
+        std::string written;  // relative to the scratch directory
+    };
+    const std::vector<OutputCase> cases = {
+        {{"-o", "out.tsp", "drawing.svg"}, "out.tsp"},
+        {{"-oout.tsp", "drawing.svg"}, "out.tsp"},
+        {{"--output=out.tsp", "drawing.svg"}, "out.tsp"},
+        {{"--output", "sub/problem.tsp", "drawing.svg"}, "sub/problem.tsp"},
+        {{"drawing.svg", "-o", "out.tsp"}, "out.tsp"},
+        {{"-o", "-", "drawing.svg"}, "-"},
+    };
+    for (const OutputCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), CIRCLES);
+        std::filesystem::create_directory(scratch.file("sub"));
+        write_file(scratch.file(row.written), "old");
+        const ProgramResult result = run_dravik(scratch.path(), row.arguments);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, usual.output);
+        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(read_file(scratch.file(row.written)), positions);
+        EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+        EXPECT_EQ(directory_names(scratch.file("sub")).size(),
+                  row.written.starts_with("sub/") ? 1U : 0U);
+    }
+}
+
+// "--" ends the options: a drawing whose name starts with a dash.
+TEST(Options, DoubleDashEndsTheOptions) {
+    const ScratchDirectory scratch;
+    write_file(scratch.file("-x.svg"), CIRCLES);
+    const ProgramResult result = run_dravik(scratch.path(), {"--", "-x.svg"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_TRUE(result.output.starts_with(run_start("-x.svg")));
+    EXPECT_EQ(result.error_output, "");
+    EXPECT_TRUE(file_exists(scratch.file("positions.tsp")));
+}
+
+// A drawing read from a pipe gives the same console, apart from its name,
+// and the same positions.tsp as the file, byte for byte; the drawings are
+// several of the reader's blocks long.
+TEST(Options, DashReadsAPipeExactlyAsTheFile) {
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE(seed);
+        std::string drawing;
+        for (std::uint64_t part = 0; drawing.size() < 300000; ++part) {
+            drawing += random_drawing(seed * 100000 + part);
+        }
+        const ScratchDirectory from_file;
+        write_file(from_file.file("drawing.svg"), drawing);
+        const ProgramResult file_run = run_dravik(from_file.path(), {"drawing.svg"});
+        const ScratchDirectory from_pipe;
+        RunOptions options;
+        options.input_from_pipe = true;
+        options.input = drawing;
+        const ProgramResult pipe_run = run_dravik(from_pipe.path(), {"-"}, options);
+        EXPECT_EQ(pipe_run.exit_status, file_run.exit_status);
+        ASSERT_TRUE(file_run.output.starts_with(run_start("drawing.svg")));
+        ASSERT_TRUE(pipe_run.output.starts_with(run_start("-")));
+        EXPECT_EQ(pipe_run.output.substr(run_start("-").size()),
+                  file_run.output.substr(run_start("drawing.svg").size()));
+        EXPECT_EQ(pipe_run.error_output, file_run.error_output);
+        EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
+                  read_file(from_file.file("positions.tsp")));
+
+        // Fed in small pieces, the reads of the pipe come short and cut the
+        // drawing anywhere: the result is the same. (An end-of-text mark
+        // ends the reading, and the pipe with it, before the drawing's end.)
+        const ScratchDirectory trickled;
+        StartedProgram program(trickled.path(), {"-"});
+        for (std::size_t at = 0; at < drawing.size() && program.feed(drawing.substr(at, 997));
+             at += 997) {
+        }
+        const ProgramResult trickle_run = program.wait();
+        EXPECT_EQ(trickle_run.output, pipe_run.output);
+        EXPECT_EQ(read_file(trickled.file("positions.tsp")),
+                  read_file(from_file.file("positions.tsp")));
+    }
+}
+
+// Every failure's line on standard error, beside the console's texts.
+TEST(ErrorOutput, EachFailureSaysWhy) {
+    const ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.file("folder.svg"));
+    write_file(scratch.file("drawing.svg"), CIRCLES);
+    struct FailureCase {
+        std::vector<std::string> arguments;
+        std::string error_output;
+        std::string console_end;
+    };
+    const std::string not_valid = " end of programm :  input not valid...\n\n\n\n\n";
+    const std::vector<FailureCase> cases = {
+        {{"x.svg"},
+         "dravik: cannot open 'x.svg': No such file or directory\n",
+         " file x.svg not valid...\n" + not_valid},
+        {{"folder.svg"},
+         "dravik: folder.svg: Is a directory\n",
+         " file folder.svg not valid...\n" + not_valid},
+        {{"/proc/self/mem"},
+         "dravik: cannot read '/proc/self/mem': Input/output error\n",
+         " file /proc/self/mem could not be read (Input/output error)...\n" + not_valid},
+        {{"-o", "missing/out.tsp", "drawing.svg"},
+         "dravik: cannot create 'missing/out.tsp': No such file or directory\n",
+         " end of programm : tsp file could no be opened...\n\n\n\n\n"},
+        {{"-o", "folder.svg", "drawing.svg"},
+         "dravik: cannot create 'folder.svg': Is a directory\n",
+         " end of programm : tsp file could no be opened...\n\n\n\n\n"},
+        {{"-o", "/dev/full", "drawing.svg"},
+         "dravik: cannot write '/dev/full': No space left on device\n",
+         " end of programm :  tsp file could not be written (No space left on "
+         "device)...\n\n\n\n\n"},
+    };
+    for (const FailureCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ProgramResult result = run_dravik(scratch.path(), row.arguments);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.error_output, row.error_output);
+        EXPECT_TRUE(result.output.ends_with(row.console_end)) << result.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+}
+
+const std::string ADVICE =
+    "dravik reads one complete circle element a line, with its values in double quotes: "
+    "lay the drawing out so (svgo --pretty does) or read it with --xml\n";
+
+// The layouts that lose dots, and how the hint counts them; the console and
+// the exit status are those of any successful run.
+TEST(ErrorOutput, HintCountsTheLostDots) {
+    struct HintCase {
+        std::string name;
+        std::string drawing;
+        std::string error_output;
+    };
+    const std::string editor_circle = "<circle\n   cx=\"1\"\n   cy=\"2\"\n   r=\"3\" />\n";
+    const std::string quoted_circle = "<circle cx='1' cy='2' r='3'/>\n";
+    const std::vector<HintCase> cases = {
+        {"attributes on lines of their own", editor_circle + editor_circle + editor_circle,
+         "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
+        {"single quotes among good circles", CIRCLES + quoted_circle + quoted_circle,
+         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE},
+        {"no circle at all", "<svg><rect/></svg>\n",
+         "dravik: no circle line gave a node; " + ADVICE +
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
+        {"two circles",
+         "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n",
+         "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 2\n"},
+        {"three circles", CIRCLES, ""},
+    };
+    for (const HintCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), row.drawing);
+        const ProgramResult result = run_dravik(scratch.path(), {"drawing.svg"});
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_TRUE(result.output.ends_with(SUCCESS_END));
+        EXPECT_EQ(result.error_output, row.error_output);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/program_run.h"
+
+#include <sys/types.h>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The built dravik program started in a directory and left running, its
+// standard input a pipe that the test feeds, so that the test decides how
+// far the run has come when it acts (sends a signal, for instance). Its
+// outputs go to files of a directory of its own, so that a console that
+// nobody reads never holds the run back.
+class StartedProgram {
+  public:
+    StartedProgram(const std::string& directory, const std::vector<std::string>& arguments);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // Writes bytes to the program's standard input (false if it has gone).
+    bool feed(std::string_view bytes);
+    // Ends the program's standard input.
+    void close_input();
+    void send_signal(int signal_number) const;
+    // Waits for the program to end and collects what it printed.
+    ProgramResult wait();
+
+  private:
+    ScratchDirectory outputs_;
+    pid_t child_ = -1;
+    int input_ = -1;
+};
+
+// Waits until `condition` holds, checking every millisecond, for at most a
+// minute; returns whether it came to hold.
+bool wait_until(const std::function<bool()>& condition);
