@@ -123,7 +123,9 @@ int ReplacedFile::give_old_file_attributes(const std::string& final_path,
         // Refused for an ordinary user whose group differs: the new file is then
         // the user's own, as any new file is. The mode is set afterwards, since
         // a change of owner clears the set-user-ID bits.
-        static_cast<void>(::fchown(descriptor_, old_status.st_uid, old_status.st_gid));
+        if (::fchown(descriptor_, old_status.st_uid, old_status.st_gid) != 0) {
+            // Nothing to undo: the file stays the user's own.
+        }
     }
     const mode_t mode = old_file_exists ? old_status.st_mode & PERMISSION_BITS : new_file_mode();
     return ::fchmod(descriptor_, mode) == 0 ? 0 : errno;
