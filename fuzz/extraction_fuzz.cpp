@@ -10,7 +10,8 @@
 
 // The program's own conversion of an in-memory drawing (convert_drawing:
 // block reader, text filter, piece splitter, scanner, console and node
-// lines) against the plain byte-at-a-time reading. The first
+// lines), on one thread and with helper threads, against the plain
+// byte-at-a-time reading. The first
 // byte of the input says how the drawing is cut into blocks; the rest is the
 // drawing. Any difference is a crash.
 
@@ -37,12 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view drawing(reinterpret_cast<const char*>(data + 1), size - 1);
     const Chunking chunking = chosen_chunking(data[0], drawing.size());
-    const std::string difference = describe_difference(
-        expected_conversion(reference_extraction(drawing)), convert_in_memory(drawing, chunking));
-    if (!difference.empty()) {
-        std::fprintf(stderr, "extraction differs (first byte %u): %s\n", data[0],
-                     difference.c_str());
-        std::abort();
+    const ConversionOutput expected = expected_conversion(reference_extraction(drawing));
+    // On one thread, and on two helper threads with batches of 1 to 250
+    // bytes, so that batches end anywhere.
+    const LineThreads setups[] = {{0, LINE_BATCH_SIZE}, {2, std::size_t{data[0]} % 250 + 1}};
+    for (const LineThreads& threads : setups) {
+        const std::string difference = describe_difference(
+            expected,
+            convert_in_memory(drawing, chunking, "drawing.svg", DrawingReader::LINES, threads));
+        if (!difference.empty()) {
+            std::fprintf(stderr, "extraction differs (first byte %u, %zu helpers): %s\n", data[0],
+                         threads.helper_threads, difference.c_str());
+            std::abort();
+        }
     }
     return 0;
 }

@@ -14,10 +14,21 @@
 // shown in the progress line and becomes the next node of the position
 // file; a circle without a position is reported as an unknown position.
 // Every reader hands its circles here, so there is one way for a circle to
-// reach the console and the file.
-class CircleOutput {
+// reach the console and the file. The node lines go to the position file,
+// or, when batches of the drawing are read side by side, to the batch's
+// own node lines (NodeLines: write_node_line and
+// write_node_line_from_negated, as PositionFile has them).
+// What a reader has made of its circles so far.
+struct CircleCounts {
+    std::int64_t positions = 0;  // circles accepted: the last node has this number
+    std::int64_t unknown = 0;    // circles reported as unknown positions
+    std::int64_t cut = 0;        // circle pieces cut off their lines at the piece limit
+};
+
+template <typename NodeLines>
+class CircleOutputTo {
   public:
-    CircleOutput(TextSink& console, PositionFile& positions)
+    CircleOutputTo(TextSink& console, NodeLines& positions)
         : console_(console), positions_(positions) {}
 
     // Shows the circle and writes its node line. Returns false once the
@@ -74,11 +85,16 @@ class CircleOutput {
     [[nodiscard]] std::int64_t cut_count() const {
         return cut_count_;
     }
+    [[nodiscard]] CircleCounts counts() const {
+        return {position_count_, unknown_count_, cut_count_};
+    }
 
   private:
     TextSink& console_;
-    PositionFile& positions_;
+    NodeLines& positions_;
     std::int64_t position_count_ = 0;
     std::int64_t unknown_count_ = 0;
     std::int64_t cut_count_ = 0;
 };
+
+using CircleOutput = CircleOutputTo<PositionFile>;

@@ -1,49 +1,24 @@
 #include "extraction/conversion.h"
 
 #include "extraction/circle_output.h"
-#include "extraction/circle_piece.h"
 #include "extraction/drawing_stream.h"
+#include "extraction/line_batches.h"
+#include "extraction/piece_handling.h"
 #include "extraction/piece_splitter.h"
 #include "extraction/xml_conversion.h"
 #include "position_file/position_file.h"
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-// Handles one piece as read: a node for a complete circle piece, an unknown
-// line for an incomplete one, nothing for any other piece. A piece that may
-// hold a NUL byte has its text cut there first. Returns false when the run
-// must stop.
-bool handle_piece(CircleOutput& output, std::string_view piece, bool may_hold_nul) {
-    CircleAttributes circle;
-    const PieceKind kind = examine_piece(piece, circle, may_hold_nul);
-    if (kind != PieceKind::IGNORED && is_cut_piece(piece)) {
-        output.count_cut_piece();
-    }
-    switch (kind) {
-        case PieceKind::CIRCLE:
-            return output.accept(circle.cx, circle.cy, circle.r);
-        case PieceKind::UNKNOWN:
-            output.report_unknown();
-            return true;
-        case PieceKind::IGNORED:
-            return true;
-    }
-    return true;
-}
-
-// How reading the drawing ended.
-struct ReadOutcome {
-    ConversionStatus status = ConversionStatus::CONVERTED;
-    int error = 0;
-};
-
 // The line reader: the drawing's text in line pieces, each examined by
 // itself, block by block, so that nothing depends on where a block ends.
-ReadOutcome read_line_pieces(DrawingStream& drawing, TextSink& console, CircleOutput& output) {
+LineReadEnd read_line_pieces(DrawingStream& drawing, TextSink& console, PositionFile& positions) {
+    CircleOutput output(console, positions);
     PieceSplitter splitter;
     auto handle = [&output](std::string_view piece, bool may_hold_nul) {
         return handle_piece(output, piece, may_hold_nul);
@@ -52,31 +27,39 @@ ReadOutcome read_line_pieces(DrawingStream& drawing, TextSink& console, CircleOu
         console.flush_before_wait();
         const TextBlock block = read_text_block(drawing);
         if (block.status == BlockStatus::READ_FAILED) {
-            return {ConversionStatus::READ_FAILED, block.error};
+            return {ConversionStatus::READ_FAILED, block.error, output.counts()};
         }
         if (block.status == BlockStatus::END) {
             break;
         }
         if (!split_block(splitter, block.bytes, block.size, handle)) {
-            return {ConversionStatus::WRITE_FAILED, 0};
+            return {ConversionStatus::WRITE_FAILED, 0, output.counts()};
         }
     }
     if (!split_last_piece(splitter, handle)) {
-        return {ConversionStatus::WRITE_FAILED, 0};
+        return {ConversionStatus::WRITE_FAILED, 0, output.counts()};
     }
-    return {};
+    return {ConversionStatus::CONVERTED, 0, output.counts()};
 }
 
-// Reads the drawing with the reader it names.
-ReadOutcome read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
-                         CircleOutput& output) {
+// Reads the drawing with the reader it names, the line reader with its
+// helper threads if it has any and they can be started.
+LineReadEnd read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
+                         PositionFile& positions) {
     if (drawing.reader == DrawingReader::XML) {
+        CircleOutput output(console, positions);
         const XmlReadEnd end =
             read_xml_circles(drawing.name, drawing.source, console, notes, output);
-        return {end.status, end.error};
+        return {end.status, end.error, output.counts()};
+    }
+    if (drawing.helper_threads > 0) {
+        if (const std::optional<LineReadEnd> end = read_line_batches(
+                drawing.source, console, positions, drawing.helper_threads, drawing.batch_size)) {
+            return *end;
+        }
     }
     DrawingStream stream(drawing.source);
-    return read_line_pieces(stream, console, output);
+    return read_line_pieces(stream, console, positions);
 }
 
 void print_summary(TextSink& console, std::int64_t position_count) {
@@ -113,11 +96,11 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
         return {ConversionStatus::CREATE_FAILED, error, 0, 0};
     }
 
-    CircleOutput output(console, position_file);
-    ReadOutcome outcome = read_circles(drawing, console, notes, output);
+    LineReadEnd outcome = read_circles(drawing, console, notes, position_file);
+    const CircleCounts& counts = outcome.counts;
     if (outcome.status == ConversionStatus::CONVERTED) {
-        print_summary(console, output.position_count());
-        outcome.error = position_file.finish(output.position_count());
+        print_summary(console, counts.positions);
+        outcome.error = position_file.finish(counts.positions);
         if (outcome.error != 0) {
             outcome.status = ConversionStatus::WRITE_FAILED;
         }
@@ -131,6 +114,5 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (outcome.status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {outcome.status, outcome.error, output.position_count(), output.unknown_count(),
-            output.cut_count()};
+    return {outcome.status, outcome.error, counts.positions, counts.unknown, counts.cut};
 }

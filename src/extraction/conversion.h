@@ -5,6 +5,7 @@
 #include "position_file/position_target.h"
 #include "position_file/text_sink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -39,12 +40,20 @@ enum class DrawingReader {
     XML,    // --xml: an XML parser, every circle that the drawing shows
 };
 
-// The drawing to convert: its name as the console shows it, its bytes, and
-// the reader to read them with.
+// The line reader's batches: about this many bytes of text each.
+constexpr std::size_t LINE_BATCH_SIZE = std::size_t{64} * 1024;
+
+// The drawing to convert: its name as the console shows it, its bytes, the
+// reader to read them with, and, for the line reader, how many helper
+// threads scan its batches side by side (none: it reads on the calling
+// thread alone) and how large its batches are. Either way the console and
+// the position file get the same bytes.
 struct Drawing {
     std::string_view name;
     ByteSource& source;
     DrawingReader reader = DrawingReader::LINES;
+    std::size_t helper_threads = 0;
+    std::size_t batch_size = LINE_BATCH_SIZE;
 };
 
 // Converts the drawing: reads it with its reader, writes a node for every

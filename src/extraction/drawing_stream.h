@@ -34,3 +34,8 @@ struct TextBlock {
 // Reads and filters the next block. A block of TEXT is never empty: blocks
 // that the filter empties whole are passed over.
 TextBlock read_text_block(DrawingStream& stream);
+
+// The same reading into any room of `room` bytes (at least one): the text
+// lands at `into`, and `ended` is set once the source or an end-of-text mark
+// has ended the input.
+TextBlock read_text_into(ByteSource& source, bool& ended, char* into, std::size_t room);

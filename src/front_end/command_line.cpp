@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 #include <array>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -9,12 +11,13 @@ namespace {
 // A leading ':' makes getopt_long tell a missing value (':') from an
 // unknown option ('?'); a leading '+' is not used, so options may follow
 // the drawing, as GNU programs allow.
-constexpr const char* SHORT_OPTIONS = ":ho:xV";
+constexpr const char* SHORT_OPTIONS = ":ho:xT:V";
 
-const std::array<option, 5> LONG_OPTIONS = {{
+const std::array<option, 6> LONG_OPTIONS = {{
     {"help", no_argument, nullptr, 'h'},
     {"output", required_argument, nullptr, 'o'},
     {"xml", no_argument, nullptr, 'x'},
+    {"threads", required_argument, nullptr, 'T'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 }};
@@ -49,6 +52,14 @@ std::string missing_value_problem(int option_character, std::string_view argumen
     }
     return "option requires an argument -- '" +
            std::string(1, static_cast<char>(option_character)) + "'";
+}
+
+// Reads the value of -T: a decimal count from 0 to MAX_THREADS, digits only.
+bool read_thread_count(std::string_view text, unsigned& count) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    return !text.empty() && text[0] != '+' && error == std::errc{} && stop == end &&
+           count <= MAX_THREADS;
 }
 
 CommandLine usage_error(std::string problem) {
@@ -99,6 +110,12 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
                 break;
             case 'x':
                 command.xml = true;
+                break;
+            case 'T':
+                if (!read_thread_count(optarg, command.threads)) {
+                    return usage_error("invalid number of threads '" + std::string(optarg) +
+                                       "' (0 to " + std::to_string(MAX_THREADS) + ")");
+                }
                 break;
             case ':':
                 return usage_error(missing_value_problem(optopt, argument));

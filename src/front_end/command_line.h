@@ -5,7 +5,7 @@
 // The command line, read the GNU way with getopt_long: options and operands
 // in any order, "--" ends the options, a drawing named "-" is standard input.
 //
-//   dravik [-o FILE | --output=FILE] [-x | --xml] DRAWING
+//   dravik [-o FILE | --output=FILE] [-x | --xml] [-T N | --threads=N] DRAWING
 //   dravik -h | --help
 //   dravik -V | --version
 
@@ -22,8 +22,12 @@ struct CommandLine {
     std::string output = "positions.tsp";  // the file to write: -o FILE, or the usual one
     bool output_named = false;             // true when -o named it
     bool xml = false;                      // -x: read the drawing as XML
+    unsigned threads = 0;                  // -T N: threads of the run; 0 picks for the machine
     std::string problem;                   // for USAGE_ERROR: what is wrong, for standard error
 };
+
+// The most threads -T takes.
+constexpr unsigned MAX_THREADS = 256;
 
 // The drawing name that stands for standard input.
 constexpr const char* STANDARD_INPUT_NAME = "-";

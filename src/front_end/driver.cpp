@@ -16,13 +16,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Threads of a run when -T leaves the choice to the machine: one for each
+// processor, up to DEFAULT_MOST_THREADS; beyond that the reading and the
+// writing set the pace.
+constexpr unsigned DEFAULT_MOST_THREADS = 5;
+
+// The line reader's helper threads for a run of `threads` threads in all:
+// one thread reads the drawing and writes the results, the others scan.
+std::size_t line_reader_helpers(unsigned threads) {
+    if (threads == 0) {
+        threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), DEFAULT_MOST_THREADS);
+    }
+    return threads - 1;
+}
 
 constexpr std::string_view DASH_LINE =
     " -----------------------------------------------------------------\n";
@@ -172,7 +188,8 @@ int convert(Console& console, StandardError& notes, const CommandLine& command) 
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
     const ConversionResult result =
-        convert_drawing({command.drawing, *source, reader}, console, reader_notes, positions);
+        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads)},
+                        console, reader_notes, positions);
     note_failure(notes, command, result);
     note_lost_dots(notes, command, result);
     return end_conversion(console, result);

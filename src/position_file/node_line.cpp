@@ -13,7 +13,8 @@ struct NodeNumberText {
     std::array<char, 24> digits{};  // the text, from digits[0]; the rest unused
     std::size_t length = 0;
 };
-NodeNumberText last_node_number;
+// One a thread: batches of a drawing are numbered on several threads.
+thread_local NodeNumberText last_node_number;
 
 // Makes the text of a number, which is never negative, in full.
 void make_node_number_text(NodeNumberText& text, std::int64_t number) {
@@ -59,12 +60,16 @@ inline char* write_node_number(char* out, std::int64_t number) {
     return out + text.length;
 }
 
-// Writes the number and the field of cx, each followed by a blank; returns
-// the end.
-inline char* write_line_start(char* out, std::int64_t number, const CoordinateField& cx) {
+// Writes the number and a blank; returns the end.
+inline char* write_line_start(char* out, std::int64_t number) {
     char* cursor = write_node_number(out, number);
     *cursor++ = ' ';
-    cursor = copy_field(cursor, cx);
+    return cursor;
+}
+
+// Writes the field of cx and a blank; returns the end.
+inline char* write_x_field(char* out, const CoordinateField& cx) {
+    char* cursor = copy_field(out, cx);
     *cursor++ = ' ';
     return cursor;
 }
@@ -77,16 +82,27 @@ inline std::size_t end_line(char* out, char* cursor) {
 
 }  // namespace
 
-std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
-                             const CoordinateField& cy) {
-    char* cursor = write_line_start(out, number, cx);
+std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy) {
+    char* cursor = write_x_field(out, cx);
     cursor += write_negated_field(cursor, cy);
     return end_line(out, cursor);
 }
 
+std::size_t format_node_line(char* out, std::int64_t number, const CoordinateField& cx,
+                             const CoordinateField& cy) {
+    char* const tail = write_line_start(out, number);
+    return static_cast<std::size_t>(tail - out) + format_node_tail(tail, cx, cy);
+}
+
 std::size_t format_node_line_from_negated(char* out, std::int64_t number, const CoordinateField& cx,
                                           const CoordinateField& negated_cy) {
-    char* cursor = write_line_start(out, number, cx);
+    char* cursor = write_x_field(write_line_start(out, number), cx);
     cursor = copy_field(cursor, negated_cy);
     return end_line(out, cursor);
+}
+
+std::size_t number_node_tail(char* out, std::int64_t number, std::string_view tail) {
+    char* const cursor = write_line_start(out, number);
+    std::memcpy(cursor, tail.data(), tail.size());
+    return static_cast<std::size_t>(cursor - out) + tail.size();
 }

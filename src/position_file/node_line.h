@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 constexpr std::size_t NODE_LINE_CAPACITY = 24 + 2 * (COORDINATE_TEXT_CAPACITY + 1) + 4;
 
@@ -17,3 +18,14 @@ std::size_t format_node_line(char* out, std::int64_t number, const CoordinateFie
 // XML reader's values may be negative). Returns its length.
 std::size_t format_node_line_from_negated(char* out, std::int64_t number, const CoordinateField& cx,
                                           const CoordinateField& negated_cy);
+
+// The node line less its number and the blank after it: the field of cx, a
+// blank, the field of -cy and CR LF, for a cy that is not negative. Lines
+// whose numbers are not known yet are made this way, and numbered later
+// with number_node_tail. Returns its length.
+std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy);
+
+// Writes the node line of `number` whose tail format_node_tail made: the
+// same bytes as format_node_line. `out` has room for NODE_LINE_CAPACITY
+// bytes. Returns its length.
+std::size_t number_node_tail(char* out, std::int64_t number, std::string_view tail);

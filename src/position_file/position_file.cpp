@@ -41,13 +41,31 @@ void PositionFile::append(std::string_view text) {
     pending_ += text.size();
 }
 
+bool PositionFile::append_node_lines(std::string_view lines) {
+    if (lines.size() > buffer_.size() - pending_) {
+        flush_buffer();
+        if (lines.size() > buffer_.size()) {
+            hand_on(lines.data(), lines.size());
+            return error_ == 0;
+        }
+    }
+    std::memcpy(buffer_.data() + pending_, lines.data(), lines.size());
+    pending_ += lines.size();
+    return error_ == 0;
+}
+
 void PositionFile::flush_buffer() {
+    hand_on(buffer_.data(), pending_);
+    pending_ = 0;
+}
+
+// Writes bytes to the target, unless a write has failed before.
+void PositionFile::hand_on(const char* bytes, std::size_t size) {
     console_.flush_before_wait();
     if (error_ == 0) {
-        error_ = target_.append(buffer_.data(), pending_);
-        file_end_ += static_cast<off_t>(pending_);
+        error_ = target_.append(bytes, size);
+        file_end_ += static_cast<off_t>(size);
     }
-    pending_ = 0;
 }
 
 int PositionFile::finish(std::int64_t count) {

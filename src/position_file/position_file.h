@@ -45,6 +45,10 @@ class PositionFile {
         return error_ == 0;
     }
 
+    // Appends whole node lines made elsewhere (by number_node_tail).
+    // Returns false once a write has failed.
+    bool append_node_lines(std::string_view lines);
+
     // Appends "EOF", fills in the count and makes the file the run's result.
     // Returns 0, or the errno of the write that failed.
     int finish(std::int64_t count);
@@ -66,6 +70,7 @@ class PositionFile {
     }
     void append(std::string_view text);
     void flush_buffer();
+    void hand_on(const char* bytes, std::size_t size);
 
     PositionTarget& target_;
     TextSink& console_;

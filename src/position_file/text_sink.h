@@ -45,6 +45,11 @@ class TextSink {
         }
     }
 
+    // True for a sink whose text someone watches as it comes.
+    [[nodiscard]] bool watched() const {
+        return watched_;
+    }
+
   protected:
     // Hands on `size` bytes; called with everything pending at a flush.
     virtual void deliver(const char* bytes, std::size_t size) = 0;

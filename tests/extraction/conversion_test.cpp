@@ -24,11 +24,17 @@ struct ConsoleAndResult {
     std::string console;
 };
 
-ConsoleAndResult convert(MemorySource& source, MemoryTarget& target) {
+// The line reader on one thread, and with helper threads, whose batches of
+// 100 bytes end anywhere in the drawings below.
+const std::vector<LineThreads> THREAD_SETUPS = {
+    {0, LINE_BATCH_SIZE}, {2, 100}, {3, LINE_BATCH_SIZE}};
+
+ConsoleAndResult convert(MemorySource& source, MemoryTarget& target, LineThreads threads = {}) {
     MemoryConsole console;
     MemoryNotes notes;
-    const ConversionResult result =
-        convert_drawing({"drawing.svg", source}, console, notes, target);
+    const ConversionResult result = convert_drawing(
+        {"drawing.svg", source, DrawingReader::LINES, threads.helper_threads, threads.batch_size},
+        console, notes, target);
     console.flush();
     return {result, console.text};
 }
@@ -54,20 +60,29 @@ TEST(ConvertDrawing, PositionFileThatCannotBeCreated) {
     EXPECT_EQ(run.console, " file: drawing.svg\n");
 }
 
-// A read error after two circles: the console says why, and the file goes.
+// A read error after two circles, at the end of a line or within the third:
+// the two are shown, the piece in progress is dropped, the console says why,
+// and the file goes.
 TEST(ConvertDrawing, ReadErrorDropsThePositionFile) {
-    const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
-    MemorySource source(drawing, {CIRCLE.size()});
-    source.read_error_at = 2 * CIRCLE.size();
-    source.read_error = EIO;
-    MemoryTarget target;
-    const ConsoleAndResult run = convert(source, target);
-    EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
-    EXPECT_EQ(run.result.error, EIO);
-    EXPECT_EQ(run.console, " file: drawing.svg\n" + PROGRESS + PROGRESS +
-                               " file drawing.svg could not be read (Input/output error)...\n");
-    EXPECT_TRUE(target.abandoned);
-    EXPECT_FALSE(target.committed);
+    for (const LineThreads& threads : THREAD_SETUPS) {
+        for (const std::size_t error_at : {2 * CIRCLE.size(), 2 * CIRCLE.size() + 5}) {
+            SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, error at " +
+                         std::to_string(error_at));
+            const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
+            MemorySource source(drawing, {CIRCLE.size()});
+            source.read_error_at = error_at;
+            source.read_error = EIO;
+            MemoryTarget target;
+            const ConsoleAndResult run = convert(source, target, threads);
+            EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
+            EXPECT_EQ(run.result.error, EIO);
+            EXPECT_EQ(run.console,
+                      " file: drawing.svg\n" + PROGRESS + PROGRESS +
+                          " file drawing.svg could not be read (Input/output error)...\n");
+            EXPECT_TRUE(target.abandoned);
+            EXPECT_FALSE(target.committed);
+        }
+    }
 }
 
 // A disk that fills up: the run stops at the circle whose node line found
@@ -90,25 +105,28 @@ TEST(ConvertDrawing, WriteFailureStopsTheRunAtOnce) {
                                    {300'000, ConversionStatus::WRITE_FAILED, false},
                                    {whole_file - 1, ConversionStatus::WRITE_FAILED, true},
                                    {whole_file, ConversionStatus::CONVERTED, true}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.limit);
-        MemorySource source(drawing, {});
-        MemoryTarget target;
-        target.size_limit = row.limit;
-        const ConsoleAndResult run = convert(source, target);
-        EXPECT_EQ(run.result.status, row.status);
-        EXPECT_EQ(target.committed, row.status == ConversionStatus::CONVERTED);
-        if (row.status == ConversionStatus::WRITE_FAILED) {
-            EXPECT_EQ(run.result.error, ENOSPC);
-            EXPECT_TRUE(target.abandoned);
-        }
-        if (!row.summary_shown) {
-            // Nothing is shown after the circle whose line could not be kept.
-            EXPECT_EQ(run.console.find(" number of positions"), std::string::npos);
-            EXPECT_EQ(run.console.size() % PROGRESS.size(),
-                      std::string(" file: drawing.svg\n").size());
-        } else {
-            EXPECT_NE(run.console.find(" number of positions: 40000 "), std::string::npos);
+    for (const LineThreads& threads : THREAD_SETUPS) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, limit " +
+                         std::to_string(row.limit));
+            MemorySource source(drawing, {});
+            MemoryTarget target;
+            target.size_limit = row.limit;
+            const ConsoleAndResult run = convert(source, target, threads);
+            EXPECT_EQ(run.result.status, row.status);
+            EXPECT_EQ(target.committed, row.status == ConversionStatus::CONVERTED);
+            if (row.status == ConversionStatus::WRITE_FAILED) {
+                EXPECT_EQ(run.result.error, ENOSPC);
+                EXPECT_TRUE(target.abandoned);
+            }
+            if (!row.summary_shown) {
+                // Nothing is shown after the circle whose line could not be kept.
+                EXPECT_EQ(run.console.find(" number of positions"), std::string::npos);
+                EXPECT_EQ(run.console.size() % PROGRESS.size(),
+                          std::string(" file: drawing.svg\n").size());
+            } else {
+                EXPECT_NE(run.console.find(" number of positions: 40000 "), std::string::npos);
+            }
         }
     }
 }
@@ -122,16 +140,20 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const std::string_view special : specials) {
-        for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
-            for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
-                std::string drawing = lines;
-                drawing.insert(offset, special);
-                const std::string difference =
-                    describe_difference(expected_conversion(reference_extraction(drawing)),
-                                        convert_in_memory(drawing, {}));
-                ASSERT_EQ(difference, "")
-                    << "byte " << static_cast<int>(special[0]) << " at offset " << offset;
+    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, LINE_BATCH_SIZE}}) {
+        for (const std::string_view special : specials) {
+            for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
+                for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
+                    std::string drawing = lines;
+                    drawing.insert(offset, special);
+                    const std::string difference =
+                        describe_difference(expected_conversion(reference_extraction(drawing)),
+                                            convert_in_memory(drawing, {}, "drawing.svg",
+                                                              DrawingReader::LINES, threads));
+                    ASSERT_EQ(difference, "")
+                        << "byte " << static_cast<int>(special[0]) << " at offset " << offset
+                        << " with " << threads.helper_threads << " helpers";
+                }
             }
         }
     }

@@ -11,27 +11,40 @@
 // The program's own conversion, convert_drawing with its block reader, text
 // filter, piece splitter, scanner and line writers, against the plain
 // byte-at-a-time reading: every drawing must give the same console text and
-// the same position file, however it is cut into blocks.
+// the same position file, however it is cut into blocks, on one thread or
+// in batches on helper threads.
 
 namespace {
 
 struct NamedChunking {
     std::string name;
     Chunking chunking;
+    LineThreads threads;  // on one thread unless it names helpers
 };
 
 // The drawing whole, byte by byte, in blocks around the piece length, in
-// large blocks and in random blocks.
+// large blocks and in random blocks; on one thread, and with helper threads
+// whose batches end anywhere (batches of one byte end after each read, those
+// of 199 and 200 bytes near the piece limit).
 std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t seed) {
     return {
-        {"whole", {std::max<std::size_t>(drawing_size, 1)}},
-        {"1 byte", {1}},
-        {"7 bytes", {7}},
-        {"199 bytes", {199}},
-        {"200 bytes", {200}},
-        {"4096 bytes", {4096}},
-        {"random up to 3 bytes", random_chunking(drawing_size, seed, 3)},
-        {"random up to 300 bytes", random_chunking(drawing_size, seed + 1, 300)},
+        {"whole", {std::max<std::size_t>(drawing_size, 1)}, {}},
+        {"1 byte", {1}, {}},
+        {"7 bytes", {7}, {}},
+        {"199 bytes", {199}, {}},
+        {"200 bytes", {200}, {}},
+        {"4096 bytes", {4096}, {}},
+        {"random up to 3 bytes", random_chunking(drawing_size, seed, 3), {}},
+        {"random up to 300 bytes", random_chunking(drawing_size, seed + 1, 300), {}},
+        {"whole, 3 helpers", {std::max<std::size_t>(drawing_size, 1)}, {3, LINE_BATCH_SIZE}},
+        {"7 bytes, 2 helpers, batches of 1", {7}, {2, 1}},
+        {"random up to 300 bytes, 3 helpers, batches of 199",
+         random_chunking(drawing_size, seed + 2, 300),
+         {3, 199}},
+        {"random up to 3 bytes, 1 helper, batches of 200",
+         random_chunking(drawing_size, seed + 3, 3),
+         {1, 200}},
+        {"4096 bytes, 2 helpers, batches of 1000", {4096}, {2, 1000}},
     };
 }
 
@@ -42,7 +55,8 @@ bool readings_agree(const std::string& drawing, std::uint64_t seed) {
     bool agree = true;
     for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
         const std::string difference =
-            describe_difference(expected, convert_in_memory(drawing, cut.chunking));
+            describe_difference(expected, convert_in_memory(drawing, cut.chunking, "drawing.svg",
+                                                            DrawingReader::LINES, cut.threads));
         EXPECT_EQ(difference, "") << "cut: " << cut.name;
         agree = agree && difference.empty();
     }

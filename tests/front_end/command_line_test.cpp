@@ -25,6 +25,7 @@ struct ConvertCase {
     std::string output;
     bool output_named;
     bool xml;
+    unsigned threads = 0;
 };
 
 TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
@@ -46,6 +47,11 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         {{"-x", "--", "-"}, "-", "positions.tsp", false, true},
         {{"-o", "-", "d.svg"}, "d.svg", "-", true, false},
         {{"-o", "--help", "d.svg"}, "d.svg", "--help", true, false},
+        {{"-T", "1", "d.svg"}, "d.svg", "positions.tsp", false, false, 1},
+        {{"-T4", "d.svg"}, "d.svg", "positions.tsp", false, false, 4},
+        {{"d.svg", "--threads=0"}, "d.svg", "positions.tsp", false, false, 0},
+        {{"--threads", "256", "-x", "d.svg"}, "d.svg", "positions.tsp", false, true, 256},
+        {{"-xT3", "d.svg"}, "d.svg", "positions.tsp", false, true, 3},
     };
     for (const ConvertCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -55,6 +61,7 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         EXPECT_EQ(command.output, row.output);
         EXPECT_EQ(command.output_named, row.output_named);
         EXPECT_EQ(command.xml, row.xml);
+        EXPECT_EQ(command.threads, row.threads);
         EXPECT_EQ(command.problem, "");
     }
 }
@@ -96,6 +103,25 @@ TEST(CommandLineParsing, HelpVersionAndProblemsInTheOrderGiven) {
         {{"--xml=1", "d.svg"},
          CommandAction::USAGE_ERROR,
          "option '--xml' doesn't allow an argument"},
+        {{"-T", "two", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads 'two' (0 to 256)"},
+        {{"-T-1", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads '-1' (0 to 256)"},
+        {{"-T+2", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads '+2' (0 to 256)"},
+        {{"-T", "", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads '' (0 to 256)"},
+        {{"-T2x", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads '2x' (0 to 256)"},
+        {{"--threads=257", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "invalid number of threads '257' (0 to 256)"},
+        {{"d.svg", "-T"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'T'"},
     };
     for (const ActionCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));

@@ -19,10 +19,18 @@ struct ConversionOutput {
     std::vector<std::string> notes;  // the lines for standard error
 };
 
+// How the line reader runs: on the calling thread alone, or with helper
+// threads that scan batches of about `batch_size` bytes.
+struct LineThreads {
+    std::size_t helper_threads = 0;
+    std::size_t batch_size = LINE_BATCH_SIZE;
+};
+
 // Converts the drawing, named `name` on the console, with the reader given.
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name = "drawing.svg",
-                                   DrawingReader reader = DrawingReader::LINES);
+                                   DrawingReader reader = DrawingReader::LINES,
+                                   LineThreads threads = {});
 
 // What a conversion that reads as `reading` writes: the console text from
 // the file line to the summary, and the whole position file.
