@@ -93,10 +93,12 @@ measure() {
     "$time_command" "$output" "$@" | awk -v field="$field" '{ print $field }'
 }
 
-# Prints the instructions that dravik executes on a drawing (callgrind).
+# Prints the instructions that dravik executes on a drawing (callgrind), on
+# one thread: the work of the conversion, without the hand-over between
+# threads (which valgrind runs one at a time anyway).
 instructions() {
     rm -f positions.tsp callgrind.out
-    valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$dravik" "$1" \
+    valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$dravik" -T1 "$1" \
         >/dev/null 2>&1
     awk '/^summary:/ { print $2 }' callgrind.out
 }
@@ -121,13 +123,14 @@ for family in "${families[@]}"; do
     per_circle[$family]=$(((counted_instructions - empty_instructions) / counted_count))
 done
 
-declare -A read_times null_times large_memory
+declare -A read_times null_times single_times large_memory
 declare -a file_times terminal_times small_memory
 echo "measuring: $runs rounds"
 for ((round = 0; round < runs; round++)); do
     for family in "${families[@]}"; do
         read_times[$family]+="$(measure /dev/null 1 wc -l "${large[$family]}") "
         null_times[$family]+="$(measure /dev/null 1 "$dravik" "${large[$family]}") "
+        single_times[$family]+="$(measure /dev/null 1 "$dravik" -T1 "${large[$family]}") "
         large_memory[$family]+="$(measure /dev/null 2 "$dravik" "${large[$family]}") "
     done
     file_times+=("$(measure console.txt 1 "$dravik" "${large[1K]}")")
@@ -145,7 +148,8 @@ for family in "${families[@]}"; do
     figures+=("$family" "$(median_of "${read_times[$family]}")"
               "$(median_of "${null_times[$family]}")"
               "$(median_of "${large_memory[$family]}")"
-              "$(stat -c %s "${large[$family]}")" "${per_circle[$family]}")
+              "$(stat -c %s "${large[$family]}")" "${per_circle[$family]}"
+              "$(median_of "${single_times[$family]}")")
 done
 file_time=$(printf '%s\n' "${file_times[@]}" | median)
 terminal_time=$(printf '%s\n' "${terminal_times[@]}" | median)
@@ -167,17 +171,19 @@ function row(title, format, key,    line, f) {
 }
 BEGIN {
     split(figures, word, " ")
-    families = length(word) / 6
+    families = length(word) / 7
     for (f = 1; f <= families; f++) {
-        name[f] = word[6 * f - 5]
+        name[f] = word[7 * f - 6]
         value[name[f], "name"] = name[f]
-        value[name[f], "read"] = word[6 * f - 4]
-        value[name[f], "null"] = word[6 * f - 3]
-        value[name[f], "kib"] = word[6 * f - 2]
-        value[name[f], "mb"] = word[6 * f - 1] / 1e6
-        value[name[f], "instructions"] = word[6 * f]
+        value[name[f], "read"] = word[7 * f - 5]
+        value[name[f], "null"] = word[7 * f - 4]
+        value[name[f], "kib"] = word[7 * f - 3]
+        value[name[f], "mb"] = word[7 * f - 2] / 1e6
+        value[name[f], "instructions"] = word[7 * f - 1]
+        value[name[f], "single"] = word[7 * f]
         value[name[f], "ratio"] = value[name[f], "null"] / value[name[f], "read"]
-        value[name[f], "instruction_ratio"] = word[6 * f] / word[6]
+        value[name[f], "single_ratio"] = value[name[f], "single"] / value[name[f], "read"]
+        value[name[f], "instruction_ratio"] = word[7 * f - 1] / word[6]
         value[name[f], "circles"] = count / value[name[f], "null"] / 1e6
         value[name[f], "throughput"] = value[name[f], "mb"] / value[name[f], "null"]
     }
@@ -187,6 +193,8 @@ BEGIN {
     row("wc -l, s", "%10.4f", "read")
     row("dravik, console to /dev/null, s", "%10.4f", "null")
     row("dravik / wc -l", "%10.2f", "ratio")
+    row("dravik -T1 (one thread), s", "%10.4f", "single")
+    row("dravik -T1 / wc -l", "%10.2f", "single_ratio")
     row("instructions per circle", "%10d", "instructions")
     row("  against the 1K family", "%10.2f", "instruction_ratio")
     row("peak memory, KiB", "%10d", "kib")

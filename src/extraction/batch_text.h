@@ -2,7 +2,6 @@
 
 #include "position_file/coordinate_field.h"
 #include "position_file/node_line.h"
-#include "position_file/text_sink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +29,9 @@ class GrowingText {
     void commit(std::size_t size) {
         size_ += size;
     }
-    void append(const char* bytes, std::size_t size) {
-        std::memcpy(reserve(size), bytes, size);
-        commit(size);
+    void write(std::string_view text) {
+        std::memcpy(reserve(text.size()), text.data(), text.size());
+        commit(text.size());
     }
     void clear() {
         size_ = 0;
@@ -62,28 +61,7 @@ class GrowingText {
 
 // The console text of a batch: everything the batch's circles print, kept
 // for the console.
-class BatchConsole final : public TextSink {
-  public:
-    BatchConsole() : TextSink(BUFFER_SIZE) {}
-
-    // The whole text of the batch; call after flush().
-    [[nodiscard]] std::string_view text() const {
-        return kept_.view();
-    }
-    void clear() {
-        flush();
-        kept_.clear();
-    }
-
-  protected:
-    void deliver(const char* bytes, std::size_t size) override {
-        kept_.append(bytes, size);
-    }
-
-  private:
-    static constexpr std::size_t BUFFER_SIZE = std::size_t{16} * 1024;
-    GrowingText kept_;
-};
+using BatchConsole = GrowingText;
 
 // The node lines of a batch: first their tails, as the circles are
 // accepted, then, once the number of the batch's first node is known, the

@@ -10,14 +10,6 @@
 #include <cstdint>
 #include <string_view>
 
-// What becomes of every circle that a reader finds: an accepted circle is
-// shown in the progress line and becomes the next node of the position
-// file; a circle without a position is reported as an unknown position.
-// Every reader hands its circles here, so there is one way for a circle to
-// reach the console and the file. The node lines go to the position file,
-// or, when batches of the drawing are read side by side, to the batch's
-// own node lines (NodeLines: write_node_line and
-// write_node_line_from_negated, as PositionFile has them).
 // What a reader has made of its circles so far.
 struct CircleCounts {
     std::int64_t positions = 0;  // circles accepted: the last node has this number
@@ -25,10 +17,20 @@ struct CircleCounts {
     std::int64_t cut = 0;        // circle pieces cut off their lines at the piece limit
 };
 
-template <typename NodeLines>
+// What becomes of every circle that a reader finds: an accepted circle is
+// shown in the progress line and becomes the next node of the position
+// file; a circle without a position is reported as an unknown position.
+// Every reader hands its circles here, so there is one way for a circle to
+// reach the console and the file. The texts go to the console and the node
+// lines to the position file, or, when batches of the drawing are scanned
+// side by side, to the batch's own console text and node lines
+// (ConsoleText: reserve, commit and write, as TextSink has them; NodeLines:
+// write_node_line and write_node_line_from_negated, as PositionFile has
+// them).
+template <typename ConsoleText, typename NodeLines>
 class CircleOutputTo {
   public:
-    CircleOutputTo(TextSink& console, NodeLines& positions)
+    CircleOutputTo(ConsoleText& console, NodeLines& positions)
         : console_(console), positions_(positions) {}
 
     // Shows the circle and writes its node line. Returns false once the
@@ -90,11 +92,11 @@ class CircleOutputTo {
     }
 
   private:
-    TextSink& console_;
+    ConsoleText& console_;
     NodeLines& positions_;
     std::int64_t position_count_ = 0;
     std::int64_t unknown_count_ = 0;
     std::int64_t cut_count_ = 0;
 };
 
-using CircleOutput = CircleOutputTo<PositionFile>;
+using CircleOutput = CircleOutputTo<TextSink, PositionFile>;

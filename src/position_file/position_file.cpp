@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t POSITION_BUFFER_SIZE = std::size_t{256} * 1024;
+constexpr std::size_t DIRECT_WRITE_SIZE = std::size_t{16} * 1024;
 
 constexpr std::string_view HEADER_BEFORE_DIMENSION =
     "NAME: output\r\n"
@@ -42,9 +43,11 @@ void PositionFile::append(std::string_view text) {
 }
 
 bool PositionFile::append_node_lines(std::string_view lines) {
-    if (lines.size() > buffer_.size() - pending_) {
+    // Many lines go to the target as they are, with what is pending first:
+    // copying them into the buffer would only cost time.
+    if (lines.size() >= DIRECT_WRITE_SIZE || lines.size() > buffer_.size() - pending_) {
         flush_buffer();
-        if (lines.size() > buffer_.size()) {
+        if (lines.size() >= DIRECT_WRITE_SIZE) {
             hand_on(lines.data(), lines.size());
             return error_ == 0;
         }
@@ -55,8 +58,10 @@ bool PositionFile::append_node_lines(std::string_view lines) {
 }
 
 void PositionFile::flush_buffer() {
-    hand_on(buffer_.data(), pending_);
-    pending_ = 0;
+    if (pending_ > 0) {
+        hand_on(buffer_.data(), pending_);
+        pending_ = 0;
+    }
 }
 
 // Writes bytes to the target, unless a write has failed before.
