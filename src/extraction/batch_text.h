@@ -78,7 +78,9 @@ class NodeTails {
         return true;
     }
 
-    // Makes the numbered lines, the first with `first_number`.
+    // Makes the numbered lines, the first with `first_number`. Each tail
+    // was written with NODE_LINE_CAPACITY bytes of room, so SHORT_NODE_TAIL
+    // bytes from its start lie within the tails' memory.
     void number_lines(std::int64_t first_number) {
         lines_.clear();
         const char* tail = tails_.view().data();

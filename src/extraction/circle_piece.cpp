@@ -28,7 +28,8 @@ bool holds_circle_word(std::string_view text) {
 
 }  // namespace
 
-PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes, bool may_hold_nul) {
+[[gnu::flatten]] PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes,
+                                         bool may_hold_nul) {
     if (const void* nul = may_hold_nul ? std::memchr(piece.data(), '\0', piece.size()) : nullptr;
         nul != nullptr) {
         piece =

@@ -76,9 +76,7 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     std::size_t equals = 1;
     int missing_values = 3;
     // Fills a value from the text after its pattern, if it is still unset.
-    // Inlined: it runs three times for every circle.
-    auto take_value = [ piece, &missing_values ](CoordinateField & field, std::size_t value_start)
-        __attribute__((always_inline)) {
+    auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start) {
         if (field.found()) {
             return;
         }

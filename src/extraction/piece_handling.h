@@ -10,7 +10,7 @@
 // hold a NUL byte has its text cut there first. Returns false when the run
 // must stop. `Output` is a CircleOutputTo of either kind of node lines.
 template <typename Output>
-bool handle_piece(Output& output, std::string_view piece, bool may_hold_nul) {
+[[gnu::flatten]] bool handle_piece(Output& output, std::string_view piece, bool may_hold_nul) {
     CircleAttributes circle;
     const PieceKind kind = examine_piece(piece, circle, may_hold_nul);
     if (kind != PieceKind::IGNORED && is_cut_piece(piece)) {

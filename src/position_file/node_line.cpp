@@ -103,6 +103,12 @@ std::size_t format_node_line_from_negated(char* out, std::int64_t number, const 
 
 std::size_t number_node_tail(char* out, std::int64_t number, std::string_view tail) {
     char* const cursor = write_line_start(out, number);
-    std::memcpy(cursor, tail.data(), tail.size());
+    // Nearly every tail is short: copied in one fixed-size move, which
+    // needs no call.
+    if (tail.size() <= SHORT_NODE_TAIL) {
+        std::memcpy(cursor, tail.data(), SHORT_NODE_TAIL);
+    } else {
+        std::memcpy(cursor, tail.data(), tail.size());
+    }
     return static_cast<std::size_t>(cursor - out) + tail.size();
 }

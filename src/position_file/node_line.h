@@ -25,7 +25,14 @@ std::size_t format_node_line_from_negated(char* out, std::int64_t number, const 
 // with number_node_tail. Returns its length.
 std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy);
 
+// Tails of up to this many bytes are copied whole: SHORT_NODE_TAIL bytes
+// from the tail's start must be readable.
+constexpr std::size_t SHORT_NODE_TAIL = 32;
+static_assert(SHORT_NODE_TAIL + 24 <= NODE_LINE_CAPACITY, "a short tail's copy fits a line's room");
+
 // Writes the node line of `number` whose tail format_node_tail made: the
 // same bytes as format_node_line. `out` has room for NODE_LINE_CAPACITY
-// bytes. Returns its length.
+// bytes, and SHORT_NODE_TAIL bytes from the tail's start are readable
+// (the bytes beyond a short tail are copied too, beyond the line's end,
+// for the next line to overwrite). Returns its length.
 std::size_t number_node_tail(char* out, std::int64_t number, std::string_view tail);

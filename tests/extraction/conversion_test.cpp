@@ -140,7 +140,7 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, LINE_BATCH_SIZE}}) {
+    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}}) {
         for (const std::string_view special : specials) {
             for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
                 for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
