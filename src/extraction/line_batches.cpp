@@ -22,17 +22,6 @@
 
 namespace {
 
-// What the scan of one batch made, kept until the batch is written.
-struct Batch {
-    BatchConsole console;
-    NodeTails nodes;
-    CircleCounts counts;
-    std::int64_t first_number = 0;
-    bool scanned = false;   // console text, counts and node tails are made
-    bool numbered = false;  // first_number is known
-    bool done = false;      // the node lines are numbered: the batch can be written
-};
-
 // The text of one batch: whole pieces, and in the last batch every byte
 // left, whose last piece may lack its line feed.
 struct BatchText {
@@ -41,20 +30,27 @@ struct BatchText {
     bool holds_end = false;
 };
 
+// What the scan of one batch makes: its console text and node lines.
+struct BatchOutput {
+    BatchConsole console;
+    NodeTails nodes;
+    CircleCounts counts;
+};
+
 // Scans a batch's pieces into its console text and node tails.
-void scan_batch(const BatchText& text, Batch& batch) {
-    batch.console.clear();
-    batch.nodes.clear();
-    CircleOutputTo<BatchConsole, NodeTails> output(batch.console, batch.nodes);
+void scan_batch(const BatchText& text, BatchOutput& output) {
+    output.console.clear();
+    output.nodes.clear();
+    CircleOutputTo<BatchConsole, NodeTails> circles(output.console, output.nodes);
     PieceSplitter splitter;
-    auto handle = [&output](std::string_view piece, bool may_hold_nul) {
-        return handle_piece(output, piece, may_hold_nul);
+    auto handle = [&circles](std::string_view piece, bool may_hold_nul) {
+        return handle_piece(circles, piece, may_hold_nul);
     };
     split_block(splitter, text.bytes, text.size, handle);
     if (text.holds_end) {
         split_last_piece(splitter, handle);
     }
-    batch.counts = output.counts();
+    output.counts = circles.counts();
 }
 
 // Where the whole pieces of a text that begins at the start of a piece end:
@@ -138,47 +134,28 @@ class BatchFiller {
     int error_ = 0;
 };
 
-// The batches on their way. Batch i lives in slot i % slots until it has
-// been written. A helper takes the next batch when its turn to read comes
-// (one reads at a time, in the drawing's order) and its slot is free, reads
-// it into a buffer of its own (so the text stays in that processor's
-// cache), scans it, waits for the number of its first node (known once
-// every batch before it has been scanned) and numbers its node lines. The
-// calling thread writes the batches in order.
+// The batches on their way. Each helper takes one batch at a time and
+// carries it through: it reads it when its turn to read comes (one reads
+// at a time, in the drawing's order), into memory of its own, so that the
+// text and the output stay in that processor's cache; scans it; waits for
+// the number of its first node (known once every batch before it has been
+// scanned) and numbers its node lines; and writes them when its turn to
+// write comes, in the drawing's order. The console and the position file
+// are used by the thread whose turn it is to write, one at a time.
 class BatchPipeline {
   public:
-    BatchPipeline(BatchFiller& filler, std::size_t slots) : filler_(filler) {
-        for (std::size_t index = 0; index < slots; ++index) {
-            slots_.push_back(std::make_unique<Batch>());
-        }
-    }
+    BatchPipeline(BatchFiller& filler, TextSink& console, PositionFile& positions,
+                  std::size_t helpers)
+        : filler_(filler),
+          console_(console),
+          positions_(positions),
+          numbering_(helpers + 1),
+          write_turns_(helpers + 1) {}
 
-    // Waits until batch `index` can be written; nullptr when the input
-    // ended before it.
-    Batch* wait_for_batch(std::size_t index) {
+    // Waits until every batch has been written, or writing failed.
+    void wait_until_finished() {
         std::unique_lock lock(mutex_);
-        auto ready = [this, index] {
-            return (taken_ > index && slot(index).done) || (input_over_ && index >= taken_);
-        };
-        writer_waiting_ = true;
-        batch_done_.wait(lock, ready);
-        writer_waiting_ = false;
-        return taken_ > index ? &slot(index) : nullptr;
-    }
-
-    // True when batch `index` can be written without a wait.
-    bool batch_ready(std::size_t index) {
-        const std::lock_guard lock(mutex_);
-        return taken_ > index && slot(index).done;
-    }
-
-    // Batch `index` has been written: its slot is free.
-    void batch_written(std::size_t index) {
-        {
-            const std::lock_guard lock(mutex_);
-            written_ = index + 1;
-        }
-        turn_came_.notify_one();
+        finished_.wait(lock, [this] { return stopping_ || (input_over_ && written_ == taken_); });
     }
 
     // Sends the helpers home.
@@ -187,13 +164,26 @@ class BatchPipeline {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        turn_came_.notify_all();
+        read_turn_.notify_all();
         batch_numbered_.notify_all();
+        for (std::condition_variable& turn : write_turns_) {
+            turn.notify_all();
+        }
+        finished_.notify_all();
     }
 
-    // How the reading ended: FillEnd::END, or READ_FAILED with its errno.
-    [[nodiscard]] FillEnd read_end() const {
-        return read_end_;
+    // How the run ended: its status, the errno of a failed read, the counts
+    // of what was written. Called once the helpers have gone.
+    [[nodiscard]] LineReadEnd end() const {
+        LineReadEnd end;
+        end.counts = written_counts_;
+        if (writing_failed_) {
+            end.status = ConversionStatus::WRITE_FAILED;
+        } else if (read_end_ == FillEnd::READ_FAILED) {
+            end.status = ConversionStatus::READ_FAILED;
+            end.error = filler_.error();
+        }
+        return end;
     }
 
     // A helper's work, until the input is over or stop(). Each wakes only
@@ -201,19 +191,16 @@ class BatchPipeline {
     // more than a batch's bookkeeping.
     void run_helper(std::size_t buffer_size) {
         ByteBuffer buffer(buffer_size);
+        BatchOutput output;
         std::unique_lock lock(mutex_);
         for (;;) {
-            turn_came_.wait(lock, [this] {
-                return stopping_ || input_over_ || (!reading_ && taken_ - written_ < slots_.size());
-            });
+            read_turn_.wait(lock, [this] { return stopping_ || input_over_ || !reading_; });
             if (stopping_ || input_over_) {
                 return;
             }
             const std::size_t index = taken_;
-            Batch& batch = slot(index);
-            batch.scanned = false;
-            batch.numbered = false;
-            batch.done = false;
+            Numbering& numbering = numbering_for(index);
+            numbering = Numbering{};
             reading_ = true;
             lock.unlock();
 
@@ -226,68 +213,118 @@ class BatchPipeline {
             if (end != FillEnd::MORE) {
                 input_over_ = true;
                 read_end_ = end;
-                if (writer_waiting_) {
-                    batch_done_.notify_one();
-                }
-                turn_came_.notify_all();
+                read_turn_.notify_all();
+                finished_.notify_all();
             } else {
-                turn_came_.notify_one();
+                read_turn_.notify_one();
             }
             lock.unlock();
 
-            scan_batch(text, batch);
+            scan_batch(text, output);
 
             lock.lock();
-            batch.scanned = true;
+            numbering.scanned = true;
+            numbering.positions = output.counts.positions;
             if (number_scanned_batches() && numbering_waiters_ > 0) {
                 batch_numbered_.notify_all();
             }
             ++numbering_waiters_;
-            batch_numbered_.wait(lock, [this, &batch] { return stopping_ || batch.numbered; });
+            batch_numbered_.wait(lock,
+                                 [this, &numbering] { return stopping_ || numbering.numbered; });
             --numbering_waiters_;
             if (stopping_) {
                 return;
             }
             lock.unlock();
-            batch.nodes.number_lines(batch.first_number);
+
+            output.nodes.number_lines(numbering.first_number);
+
             lock.lock();
-            batch.done = true;
-            if (writer_waiting_) {
-                batch_done_.notify_one();
+            write_turn_for(index).wait(lock,
+                                       [this, index] { return stopping_ || written_ == index; });
+            if (stopping_) {
+                return;
+            }
+            lock.unlock();
+
+            const bool written = write_batch(output);
+
+            lock.lock();
+            if (!written) {
+                writing_failed_ = true;
+                lock.unlock();
+                stop();
+                return;
+            }
+            written_ = index + 1;
+            write_turn_for(index + 1).notify_one();
+            if (input_over_ && written_ == taken_) {
+                finished_.notify_all();
             }
         }
     }
 
   private:
-    Batch& slot(std::size_t index) {
-        return *slots_[index % slots_.size()];
+    // The numbering of one batch, kept in a ring: no more batches than
+    // helpers are on their way at once.
+    struct Numbering {
+        bool scanned = false;
+        bool numbered = false;
+        std::int64_t positions = 0;
+        std::int64_t first_number = 0;
+    };
+
+    Numbering& numbering_for(std::size_t index) {
+        return numbering_[index % numbering_.size()];
+    }
+    // Where the helper with batch `index` waits for its turn to write: the
+    // one helper that the batch before wakes.
+    std::condition_variable& write_turn_for(std::size_t index) {
+        return write_turns_[index % write_turns_.size()];
     }
 
     // Gives each scanned batch, in order, the number of its first node;
     // true when it numbered any. Called with the lock held.
     bool number_scanned_batches() {
         const std::size_t first = numbered_;
-        while (numbered_ < taken_ && slot(numbered_).scanned) {
-            Batch& batch = slot(numbered_);
-            batch.first_number = nodes_before_ + 1;
-            batch.numbered = true;
-            nodes_before_ += batch.counts.positions;
+        while (numbered_ < taken_ && numbering_for(numbered_).scanned) {
+            Numbering& numbering = numbering_for(numbered_);
+            numbering.first_number = nodes_before_ + 1;
+            numbering.numbered = true;
+            nodes_before_ += numbering.positions;
             ++numbered_;
         }
         return numbered_ != first;
     }
 
-    BatchFiller& filler_;  // used by the thread whose turn it is to read
-    std::vector<std::unique_ptr<Batch>> slots_;
+    // Writes a batch to the console and the position file; false once the
+    // position file has failed. Called in the batch's turn to write.
+    bool write_batch(const BatchOutput& output) {
+        console_.write(output.console.view());
+        written_counts_.positions += output.counts.positions;
+        written_counts_.unknown += output.counts.unknown;
+        written_counts_.cut += output.counts.cut;
+        const bool kept = positions_.append_node_lines(output.nodes.lines());
+        // Someone who watches the console sees each batch as it is written.
+        console_.flush_before_wait();
+        return kept;
+    }
+
+    BatchFiller& filler_;          // used by the thread whose turn it is to read
+    TextSink& console_;            // used by the thread whose turn it is to write
+    PositionFile& positions_;      // likewise
+    CircleCounts written_counts_;  // likewise
+    std::vector<Numbering> numbering_;
     std::mutex mutex_;
-    std::condition_variable turn_came_;       // helpers wait for their turn to read
+    std::condition_variable read_turn_;       // helpers wait for their turn to read
     std::condition_variable batch_numbered_;  // helpers wait for their first number
-    std::condition_variable batch_done_;      // the writer waits for its next batch
+    std::vector<std::condition_variable> write_turns_;
+    std::condition_variable finished_;  // the calling thread waits for the end
     std::size_t numbering_waiters_ = 0;
-    bool writer_waiting_ = false;
     bool reading_ = false;     // a helper is reading the next batch
     bool input_over_ = false;  // the last batch has been read
     FillEnd read_end_ = FillEnd::MORE;
+    bool writing_failed_ = false;
     std::size_t taken_ = 0;     // batches read (or being read: see reading_)
     std::size_t numbered_ = 0;  // batches whose first number is known
     std::size_t written_ = 0;   // batches written
@@ -334,49 +371,19 @@ class HelperThreads {
     std::vector<std::thread> threads_;
 };
 
-// Writes a scanned batch to the console and the position file; false once
-// the position file has failed.
-bool write_batch(const Batch& batch, TextSink& console, PositionFile& positions,
-                 CircleCounts& counts) {
-    console.write(batch.console.view());
-    counts.positions += batch.counts.positions;
-    counts.unknown += batch.counts.unknown;
-    counts.cut += batch.counts.cut;
-    return positions.append_node_lines(batch.nodes.lines());
-}
-
 }  // namespace
 
 std::optional<LineReadEnd> read_line_batches(ByteSource& source, TextSink& console,
                                              PositionFile& positions, std::size_t helper_threads,
                                              std::size_t batch_size) {
     BatchFiller filler(source, console.watched(), batch_size);
-    // A slot for each helper's batch, and two for batches scanned ahead of
-    // the writer.
-    BatchPipeline pipeline(filler, helper_threads + 2);
-    const HelperThreads helpers(pipeline, helper_threads, filler.capacity());
-    if (helpers.count() == 0) {
-        return std::nullopt;
-    }
-    LineReadEnd end;
-    for (std::size_t index = 0;; ++index) {
-        if (!pipeline.batch_ready(index)) {
-            // A terminal shows what has come while the run waits.
-            console.flush_before_wait();
+    BatchPipeline pipeline(filler, console, positions, helper_threads);
+    {
+        const HelperThreads helpers(pipeline, helper_threads, filler.capacity());
+        if (helpers.count() == 0) {
+            return std::nullopt;
         }
-        const Batch* const batch = pipeline.wait_for_batch(index);
-        if (batch == nullptr) {
-            break;
-        }
-        if (!write_batch(*batch, console, positions, end.counts)) {
-            end.status = ConversionStatus::WRITE_FAILED;
-            return end;
-        }
-        pipeline.batch_written(index);
+        pipeline.wait_until_finished();
     }
-    if (pipeline.read_end() == FillEnd::READ_FAILED) {
-        end.status = ConversionStatus::READ_FAILED;
-        end.error = filler.error();
-    }
-    return end;
+    return pipeline.end();
 }
