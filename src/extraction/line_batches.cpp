@@ -8,10 +8,10 @@
 #include "position_file/byte_buffer.h"
 
 #include <pthread.h>
-#include <signal.h>
 
 #include <array>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <mutex>
