@@ -31,13 +31,14 @@ namespace {
 // writing set the pace.
 constexpr unsigned DEFAULT_MOST_THREADS = 5;
 
-// The line reader's helper threads for a run of `threads` threads in all:
-// one thread reads the drawing and writes the results, the others scan.
+// The line reader's helper threads for a run of `threads` threads: with
+// one, none (the run stays on its own thread); with more, that many
+// helpers do the work while the run's thread waits for them.
 std::size_t line_reader_helpers(unsigned threads) {
     if (threads == 0) {
         threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), DEFAULT_MOST_THREADS);
     }
-    return threads - 1;
+    return threads == 1 ? 0 : threads;
 }
 
 constexpr std::string_view DASH_LINE =
