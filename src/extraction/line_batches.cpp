@@ -10,6 +10,7 @@
 #include <pthread.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -134,6 +135,28 @@ class BatchFiller {
     int error_ = 0;
 };
 
+// Rounds of spin_briefly: about as long as one batch's turn to read or to
+// write.
+constexpr int SPIN_ROUNDS = 2000;
+
+// Tells the processor that this thread only waits (x86's pause), so that
+// the spinning costs its neighbours little.
+inline void pause_processor() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits a little, without sleeping, for a change that is about to come:
+// waking a sleeping thread takes longer than a batch's turn. The caller
+// then checks again under the lock, and sleeps if the change has not come.
+template <typename Ready>
+void spin_briefly(Ready ready) {
+    for (int round = 0; round < SPIN_ROUNDS && !ready(); ++round) {
+        pause_processor();
+    }
+}
+
 // The batches on their way. Each helper takes one batch at a time and
 // carries it through: it reads it when its turn to read comes (one reads
 // at a time, in the drawing's order), into memory of its own, so that the
@@ -194,6 +217,9 @@ class BatchPipeline {
         BatchOutput output;
         std::unique_lock lock(mutex_);
         for (;;) {
+            lock.unlock();
+            spin_briefly([this] { return !reading_.load(std::memory_order_acquire); });
+            lock.lock();
             read_turn_.wait(lock, [this] { return stopping_ || input_over_ || !reading_; });
             if (stopping_ || input_over_) {
                 return;
@@ -239,6 +265,8 @@ class BatchPipeline {
 
             output.nodes.number_lines(numbering.first_number);
 
+            spin_briefly(
+                [this, index] { return written_.load(std::memory_order_acquire) == index; });
             lock.lock();
             write_turn_for(index).wait(lock,
                                        [this, index] { return stopping_ || written_ == index; });
@@ -321,13 +349,14 @@ class BatchPipeline {
     std::vector<std::condition_variable> write_turns_;
     std::condition_variable finished_;  // the calling thread waits for the end
     std::size_t numbering_waiters_ = 0;
-    bool reading_ = false;     // a helper is reading the next batch
-    bool input_over_ = false;  // the last batch has been read
+    // Set under the lock; read without it only to spin on (spin_briefly).
+    std::atomic<bool> reading_ = false;  // a helper is reading the next batch
+    bool input_over_ = false;            // the last batch has been read
     FillEnd read_end_ = FillEnd::MORE;
     bool writing_failed_ = false;
-    std::size_t taken_ = 0;     // batches read (or being read: see reading_)
-    std::size_t numbered_ = 0;  // batches whose first number is known
-    std::size_t written_ = 0;   // batches written
+    std::size_t taken_ = 0;                 // batches read (or being read: see reading_)
+    std::size_t numbered_ = 0;              // batches whose first number is known
+    std::atomic<std::size_t> written_ = 0;  // batches written; likewise
     std::int64_t nodes_before_ = 0;
     bool stopping_ = false;
 };
