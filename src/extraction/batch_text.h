@@ -30,6 +30,9 @@ class GrowingText {
         size_ += size;
     }
     void write(std::string_view text) {
+        if (text.empty()) {
+            return;  // nothing to copy, and memcpy must not be given null
+        }
         std::memcpy(reserve(text.size()), text.data(), text.size());
         commit(text.size());
     }

@@ -43,6 +43,9 @@ void PositionFile::append(std::string_view text) {
 }
 
 bool PositionFile::append_node_lines(std::string_view lines) {
+    if (lines.empty()) {
+        return error_ == 0;  // its data may be null, which memcpy must not be given
+    }
     // Many lines go to the target as they are, with what is pending first:
     // copying them into the buffer would only cost time.
     if (lines.size() >= DIRECT_WRITE_SIZE || lines.size() > buffer_.size() - pending_) {

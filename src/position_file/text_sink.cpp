@@ -1,6 +1,9 @@
 #include "position_file/text_sink.h"
 
 void TextSink::write(std::string_view text) {
+    if (text.empty()) {
+        return;  // its data may be null, which memcpy must not be given
+    }
     if (text.size() > buffer_.size() - pending_) {
         flush();
         if (text.size() > buffer_.size()) {
