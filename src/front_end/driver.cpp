@@ -29,7 +29,7 @@ namespace {
 // Threads of a run when -T leaves the choice to the machine: one for each
 // processor, up to DEFAULT_MOST_THREADS; beyond that the reading and the
 // writing set the pace.
-constexpr unsigned DEFAULT_MOST_THREADS = 5;
+constexpr unsigned DEFAULT_MOST_THREADS = 4;
 
 // The line reader's helper threads for a run of `threads` threads: with
 // one, none (the run stays on its own thread); with more, that many

@@ -13,7 +13,7 @@ std::string_view help_text() {
            "  -o, --output=FILE  write FILE instead of positions.tsp\n"
            "  -x, --xml          read the drawing as XML, whatever its layout\n"
            "  -T, --threads=N    run on N threads (0, the default: one for each\n"
-           "                     processor, up to 5; 1: all on one thread)\n"
+           "                     processor, up to 4; 1: all on one thread)\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"
