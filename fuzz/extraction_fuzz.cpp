@@ -11,26 +11,8 @@
 // The program's own conversion of an in-memory drawing (convert_drawing:
 // block reader, text filter, piece splitter, scanner, console and node
 // lines), on one thread and with helper threads, against the plain
-// byte-at-a-time reading. The first
-// byte of the input says how the drawing is cut into blocks; the rest is the
-// drawing. Any difference is a crash.
-
-namespace {
-
-// The cut that the first byte selects: fixed blocks of 1 to 200 bytes, random
-// blocks of up to 2 to 4096 bytes, or the whole drawing in one block.
-Chunking chosen_chunking(std::uint8_t selector, std::size_t drawing_size) {
-    if (selector < 200) {
-        return {std::size_t{selector} + 1};
-    }
-    if (selector < 248) {
-        const std::size_t largest = std::size_t{2} << ((selector - 200) % 12);
-        return random_chunking(drawing_size, selector * 1000003ULL + drawing_size, largest);
-    }
-    return {drawing_size + 1};
-}
-
-}  // namespace
+// byte-at-a-time reading. The first byte of the input says how the drawing
+// is cut into blocks; the rest is the drawing. Any difference is a crash.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

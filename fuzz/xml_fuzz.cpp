@@ -19,19 +19,6 @@
 
 namespace {
 
-// The cut that the first byte selects: reads of 1 to 200 bytes, random
-// reads of up to 2 to 4096 bytes, or the whole drawing in one read.
-Chunking chosen_chunking(std::uint8_t selector, std::size_t drawing_size) {
-    if (selector < 200) {
-        return {std::size_t{selector} + 1};
-    }
-    if (selector < 248) {
-        const std::size_t largest = std::size_t{2} << ((selector - 200) % 12);
-        return random_chunking(drawing_size, selector * 1000003ULL + drawing_size, largest);
-    }
-    return {drawing_size + 1};
-}
-
 [[noreturn]] void report(std::uint8_t selector, const char* what, const std::string& detail) {
     std::fprintf(stderr, "xml reader (first byte %u): %s: %s\n", selector, what, detail.c_str());
     std::abort();

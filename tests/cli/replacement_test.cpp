@@ -32,16 +32,6 @@ std::string circle_drawing(std::size_t circles) {
     return drawing + "</svg>\n";
 }
 
-// The names in a directory, sorted.
-std::vector<std::string> directory_names(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The temporary files of positions.tsp in the directory.
 std::vector<std::string> temporary_files(const std::string& directory) {
     std::vector<std::string> found;

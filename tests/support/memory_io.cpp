@@ -17,6 +17,17 @@ Chunking random_chunking(std::size_t drawing_size, std::uint64_t seed, std::size
     return chunking;
 }
 
+Chunking chosen_chunking(std::uint8_t selector, std::size_t drawing_size) {
+    if (selector < 200) {
+        return {std::size_t{selector} + 1};
+    }
+    if (selector < 248) {
+        const std::size_t largest = std::size_t{2} << ((selector - 200) % 12);
+        return random_chunking(drawing_size, selector * 1000003ULL + drawing_size, largest);
+    }
+    return {drawing_size + 1};
+}
+
 MemorySource::MemorySource(std::string_view drawing, Chunking chunking)
     : drawing_(drawing), chunking_(std::move(chunking)) {
     if (chunking_.empty()) {

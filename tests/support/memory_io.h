@@ -24,6 +24,10 @@ using Chunking = std::vector<std::size_t>;
 // `seed`, enough to cover a drawing of `drawing_size` bytes.
 Chunking random_chunking(std::size_t drawing_size, std::uint64_t seed, std::size_t largest);
 
+// The cut that a fuzzer input's first byte selects: blocks of 1 to 200
+// bytes, random blocks of up to 2 to 4096 bytes, or the whole drawing.
+Chunking chosen_chunking(std::uint8_t selector, std::size_t drawing_size);
+
 // The bytes of a drawing, handed out in the blocks of a chunking (never
 // more than the reader asks for). Can fail to open, or fail to read once a
 // number of bytes has been handed out.

@@ -71,5 +71,7 @@ class ScratchDirectory {
 // Whole content of a file (empty if it cannot be read); whether a path exists
 // (a dangling link counts); a file written with exactly these bytes.
 std::string read_file(const std::string& path);
+// The names in a directory, sorted.
+std::vector<std::string> directory_names(const std::string& directory);
 bool file_exists(const std::string& path);
 void write_file(const std::string& path, std::string_view bytes);
