@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view drawing(reinterpret_cast<const char*>(data + 1), size - 1);
     const Chunking chunking = chosen_chunking(data[0], drawing.size());
     const ConversionOutput expected = expected_conversion(reference_extraction(drawing));
-    // On one thread, and on two helper threads with batches of 1 to 250
-    // bytes, so that batches end anywhere.
-    const LineThreads setups[] = {{0, LINE_BATCH_SIZE}, {2, std::size_t{data[0]} % 250 + 1}};
-    for (const LineThreads& threads : setups) {
+    // On one thread, and, for one input in four (starting threads costs
+    // more than the rest of a run), on two helper threads with batches of 1
+    // to 64 bytes, so that batches end anywhere.
+    const bool with_helpers = (data[0] & 3U) == 0;
+    const LineThreads setups[] = {{0, LINE_BATCH_SIZE}, {2, std::size_t{data[0]} / 4 + 1}};
+    for (const LineThreads& threads : std::span(setups, with_helpers ? 2 : 1)) {
         const std::string difference = describe_difference(
             expected,
             convert_in_memory(drawing, chunking, "drawing.svg", DrawingReader::LINES, threads));
