@@ -38,8 +38,8 @@ class CircleOutputTo {
     bool accept(const CoordinateField& cx, const CoordinateField& cy, const CoordinateField& r) {
         char* const progress = console_.reserve(PROGRESS_LINE_CAPACITY);
         console_.commit(format_progress_line(progress, cx, cy, r));
-        ++position_count_;
-        return positions_.write_node_line(position_count_, cx, cy);
+        ++counts_.positions;
+        return positions_.write_node_line(counts_.positions, cx, cy);
     }
 
     // The same for a circle given by its values (the XML reader's), of any
@@ -57,46 +57,34 @@ class CircleOutputTo {
         }
         char* const progress = console_.reserve(PROGRESS_LINE_CAPACITY);
         console_.commit(format_progress_line(progress, cx_field, cy_field, r_field));
-        ++position_count_;
+        ++counts_.positions;
         CoordinateField negated_cy;
         format_field(negated_cy, -cy);
-        return positions_.write_node_line_from_negated(position_count_, cx_field, negated_cy);
+        return positions_.write_node_line_from_negated(counts_.positions, cx_field, negated_cy);
     }
 
     // Reports a circle whose position is not known.
     void report_unknown() {
         console_.write(" unknown position...\n");
-        ++unknown_count_;
+        ++counts_.unknown;
     }
 
     // Counts a circle piece that was cut off its line at the piece limit:
     // the circles beyond the cut on that line are lost.
     void count_cut_piece() {
-        ++cut_count_;
+        ++counts_.cut;
     }
 
-    // Circles accepted so far; the last node written has this number.
-    [[nodiscard]] std::int64_t position_count() const {
-        return position_count_;
-    }
-    // Circles reported as unknown positions so far.
-    [[nodiscard]] std::int64_t unknown_count() const {
-        return unknown_count_;
-    }
-    // Circle pieces cut off their lines so far.
-    [[nodiscard]] std::int64_t cut_count() const {
-        return cut_count_;
-    }
-    [[nodiscard]] CircleCounts counts() const {
-        return {position_count_, unknown_count_, cut_count_};
+    // What has been made of the circles so far; the last node written has
+    // the number counts().positions.
+    [[nodiscard]] const CircleCounts& counts() const {
+        return counts_;
     }
 
   private:
     ConsoleText& console_;
     NodeLines& positions_;
-    std::int64_t position_count_ = 0;
-    std::int64_t unknown_count_ = 0;
-    std::int64_t cut_count_ = 0;
+    CircleCounts counts_;
 };
 
 using CircleOutput = CircleOutputTo<TextSink, PositionFile>;
