@@ -16,6 +16,17 @@
 #include <sstream>
 #include <stdexcept>
 
+std::vector<char*> program_arguments(const std::string& binary,
+                                     const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 std::string dravik_binary() {
     return DRAVIK_BINARY;
 }
@@ -104,12 +115,7 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         output_pipe[0] = open_terminal(terminal_name);
     }
     const std::string binary = dravik_binary();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(binary.c_str()));
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = program_arguments(binary, arguments);
 
     // A program that ends before it has read all its input must not end
     // the test with SIGPIPE.

@@ -43,6 +43,11 @@ bool can_run_as_other_user();
 // Path of the dravik binary under test.
 std::string dravik_binary();
 
+// The argument vector for execv: the binary, the arguments and a null
+// pointer; it points into the strings given, which must outlive it.
+std::vector<char*> program_arguments(const std::string& binary,
+                                     const std::vector<std::string>& arguments);
+
 // Runs dravik with the arguments (not including the program name) in the
 // directory, with standard input from /dev/null or a pipe and both outputs
 // captured.

@@ -18,12 +18,7 @@ StartedProgram::StartedProgram(const std::string& directory,
     const std::string binary = dravik_binary();
     const std::string output_path = outputs_.file("output");
     const std::string error_path = outputs_.file("error");
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(binary.c_str()));
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = program_arguments(binary, arguments);
     std::signal(SIGPIPE, SIG_IGN);
     child_ = ::fork();
     if (child_ < 0) {
