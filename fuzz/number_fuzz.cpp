@@ -1,6 +1,7 @@
-#include "extraction/attribute_number.h"
-#include "extraction/short_number.h"
-#include "position_file/coordinate_format.h"
+#include "extraction/line_reader/attribute_number.h"
+#include "extraction/line_reader/short_number.h"
+#include "position_file/field/coordinate_format.h"
+#include "support/number_found.h"
 #include "support/reference_numbers.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void check_read_attribute_number(std::string_view piece) {
     const std::optional<double> expected =
         end < piece.size() ? std::optional<double>(reference_number_value(piece.substr(0, end)))
                            : std::nullopt;
-    const std::optional<double> actual = read_attribute_number(piece, 0);
+    const std::optional<double> actual = number_found_at(piece, 0);
     const bool same = expected.has_value() == actual.has_value() &&
                       (!expected || std::memcmp(&*expected, &*actual, sizeof(double)) == 0);
     if (!same) {
@@ -106,7 +107,7 @@ void check_short_number(std::string_view piece, std::size_t start) {
     if (!taken) {
         return;
     }
-    const std::optional<double> value = read_attribute_number(piece, start);
+    const std::optional<double> value = number_found_at(piece, start);
     const std::string actual(field.view());
     if (!value) {
         report("read_short_number of a value not found", piece.substr(start), "not found", actual);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "extraction/byte_source.h"
-#include "extraction/note_sink.h"
-#include "position_file/position_target.h"
-#include "position_file/text_sink.h"
+#include "extraction/line_reader/batches/line_batches.h"
+#include "extraction/shared/byte_source.h"
+#include "extraction/shared/note_sink.h"
+#include "position_file/buffers/text_sink.h"
+#include "position_file/tsplib/position_target.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +40,6 @@ enum class DrawingReader {
     LINES,  // the default: line pieces, the first cx, cy and r of each
     XML,    // --xml: an XML parser, every circle that the drawing shows
 };
-
-// The line reader's batches: about this many bytes of text each.
-constexpr std::size_t LINE_BATCH_SIZE = std::size_t{64} * 1024;
 
 // The drawing to convert: its name as the console shows it, its bytes, the
 // reader to read them with, and, for the line reader, how many helper

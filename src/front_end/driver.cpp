@@ -1,17 +1,16 @@
 #include "front_end/driver.h"
 
 #include "extraction/conversion.h"
-#include "extraction/file_source.h"
-#include "front_end/command_line.h"
-#include "front_end/console.h"
-#include "front_end/end_program.h"
-#include "front_end/error_lines.h"
-#include "front_end/help_texts.h"
-#include "front_end/interrupt_signals.h"
-#include "front_end/lost_dots_hint.h"
-#include "front_end/standard_error.h"
-#include "front_end/standard_input_source.h"
-#include "position_file/replaced_file.h"
+#include "extraction/drawing_sources/file_source.h"
+#include "extraction/drawing_sources/standard_input_source.h"
+#include "front_end/command_line/command_line.h"
+#include "front_end/command_line/help_texts.h"
+#include "front_end/messages/error_lines.h"
+#include "front_end/messages/lost_dots_hint.h"
+#include "front_end/signals/interrupt_signals.h"
+#include "front_end/standard_streams/console.h"
+#include "front_end/standard_streams/standard_error.h"
+#include "position_file/replacement/replaced_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +39,11 @@ std::size_t line_reader_helpers(unsigned threads) {
     }
     return threads == 1 ? 0 : threads;
 }
+
+// Exit statuses of a run.
+constexpr int EXIT_SUCCEEDED = 0;
+constexpr int EXIT_FILE_FAILED = 1;  // the drawing or positions.tsp failed
+constexpr int EXIT_USAGE = 2;        // a wrong command line
 
 constexpr std::string_view DASH_LINE =
     " -----------------------------------------------------------------\n";
@@ -75,6 +79,18 @@ void ensure_standard_descriptors() {
             }
         }
     }
+}
+
+// The end of every run: prints " end of programm : " with the message as
+// plain text, a line end and three empty lines, and flushes the console.
+// Returns the exit status, for main to end the process with.
+int end_program(Console& console, std::string_view message, int exit_status) {
+    console.write(" end of programm : ");
+    console.write(message);
+    console.write("\n");
+    console.write("\n\n\n");
+    console.flush();
+    return exit_status;
 }
 
 // The closing line's message for a write that failed.

@@ -2,7 +2,7 @@
 // drawing "-" from a pipe, the problems of a wrong command line, the lines
 // on standard error and the hint with its counts.
 
-#include "front_end/help_texts.h"
+#include "front_end/command_line/help_texts.h"
 #include "support/expected_errors.h"
 #include "support/program_run.h"
 #include "support/random_drawing.h"

@@ -3,7 +3,7 @@
 // the reader's own 64 KiB blocks.
 
 #include "extraction/conversion.h"
-#include "extraction/drawing_stream.h"
+#include "extraction/line_reader/drawing_stream.h"
 #include "support/in_memory_conversion.h"
 #include "support/memory_io.h"
 #include "support/reference_extraction.h"

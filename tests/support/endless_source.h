@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extraction/byte_source.h"
+#include "extraction/shared/byte_source.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "support/expected_errors.h"
 
-#include "front_end/lost_dots_hint.h"
+#include "front_end/messages/lost_dots_hint.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "extraction/byte_source.h"
-#include "extraction/note_sink.h"
-#include "position_file/position_target.h"
-#include "position_file/text_sink.h"
+#include "extraction/shared/byte_source.h"
+#include "extraction/shared/note_sink.h"
+#include "position_file/buffers/text_sink.h"
+#include "position_file/tsplib/position_target.h"
 
 #include <cstddef>
 #include <cstdint>

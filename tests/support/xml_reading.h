@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extraction/xml_drawing.h"
+#include "extraction/xml_reader/xml_drawing.h"
 
 #include <cstddef>
 #include <string>

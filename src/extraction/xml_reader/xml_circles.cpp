@@ -1,0 +1,82 @@
+#include "extraction/xml_reader/xml_circles.h"
+
+#include "extraction/shared/circle_output.h"
+#include "extraction/xml_reader/xml_drawing.h"
+
+#include <string>
+
+namespace {
+
+// The XML reader's circles, handed to the output the default reader uses.
+class CircleOutputHandler final : public XmlCircleHandler {
+  public:
+    CircleOutputHandler(CircleOutput& output, NoteSink& notes) : output_(output), notes_(notes) {}
+
+    bool circle(double cx, double cy, double r) override {
+        return output_.accept_values(cx, cy, r);
+    }
+    bool unknown_circle() override {
+        output_.report_unknown();
+        return true;
+    }
+    void note(std::string_view line) override {
+        notes_.note(line);
+    }
+
+  private:
+    CircleOutput& output_;
+    NoteSink& notes_;
+};
+
+// The source, with the console shown before every read, as the line reader
+// does before it waits for a block: a terminal keeps up with the drawing.
+class ConsoleShowingSource final : public ByteSource {
+  public:
+    ConsoleShowingSource(ByteSource& source, TextSink& console)
+        : source_(source), console_(console) {}
+
+    int open() override {
+        return source_.open();
+    }
+    std::ptrdiff_t read_some(char* buffer, std::size_t capacity) override {
+        console_.flush_before_wait();
+        return source_.read_some(buffer, capacity);
+    }
+
+  private:
+    ByteSource& source_;
+    TextSink& console_;
+};
+
+std::string refusal_note(std::string_view name, const XmlOutcome& outcome) {
+    std::string line(name);
+    if (outcome.line != 0) {
+        line += ':' + std::to_string(outcome.line) + ':' + std::to_string(outcome.column);
+    }
+    line += ": ";
+    line += outcome.message;
+    return line;
+}
+
+}  // namespace
+
+ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
+                         NoteSink& notes, PositionFile& positions) {
+    CircleOutput output(console, positions);
+    CircleOutputHandler handler(output, notes);
+    ConsoleShowingSource shown(source, console);
+    const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
+    switch (outcome.status) {
+        case XmlStatus::DONE:
+            return {ReadStatus::READ, 0, output.counts()};
+        case XmlStatus::READ_FAILED:
+            return {ReadStatus::READ_FAILED, outcome.error, output.counts()};
+        case XmlStatus::MALFORMED:
+        case XmlStatus::TOO_LARGE:
+            notes.note(refusal_note(name, outcome));
+            return {ReadStatus::REFUSED, 0, output.counts()};
+        case XmlStatus::STOPPED:
+            return {ReadStatus::WRITE_FAILED, 0, output.counts()};
+    }
+    return {ReadStatus::REFUSED, 0, output.counts()};
+}

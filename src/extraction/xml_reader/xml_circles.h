@@ -1,0 +1,17 @@
+#pragma once
+
+#include "extraction/shared/byte_source.h"
+#include "extraction/shared/note_sink.h"
+#include "extraction/shared/read_end.h"
+#include "position_file/buffers/text_sink.h"
+#include "position_file/tsplib/position_file.h"
+
+#include <string_view>
+
+// Reads the opened drawing with the XML reader: a node for each placed circle, an unknown position
+// for each that cannot be placed, the reader's notes to `notes`. A drawing the reader refuses (not
+// well-formed, an external entity, an entity bomb, a token beyond the memory cap) gives one note,
+// "NAME:LINE:COLUMN: MESSAGE" or "NAME: MESSAGE", and REFUSED; a failed position file gives
+// WRITE_FAILED.
+ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
+                         NoteSink& notes, PositionFile& positions);

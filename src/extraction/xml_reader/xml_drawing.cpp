@@ -1,0 +1,190 @@
+#include "extraction/xml_reader/xml_drawing.h"
+
+#include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/xml_memory_budget.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The drawing is handed to expat in blocks of this size (or more, for a long
+// token), read straight into expat's own buffer, so that memory stays one
+// block plus the token being read, whatever the drawing's size.
+constexpr int XML_BLOCK_SIZE = 64 * 1024;
+
+struct ParseState {
+    XML_Parser parser;
+    CircleCollector collector;
+    bool stopped = false;
+    std::string refusal;  // why the reader refused the drawing, if it did
+};
+
+class ParserPlace final : public ElementPlace {
+  public:
+    explicit ParserPlace(XML_Parser parser) : parser_(parser) {}
+
+    [[nodiscard]] std::uint64_t line() const override {
+        return XML_GetCurrentLineNumber(parser_);
+    }
+    [[nodiscard]] std::uint64_t column() const override {
+        return XML_GetCurrentColumnNumber(parser_) + 1;
+    }
+
+  private:
+    XML_Parser parser_;
+};
+
+ParseState& state_of(void* user_data) {
+    return *static_cast<ParseState*>(user_data);
+}
+
+void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
+    ParseState& state = state_of(user_data);
+    const ParserPlace place(state.parser);
+    if (!state.collector.start_element(name, attributes, place)) {
+        state.stopped = true;
+        XML_StopParser(state.parser, XML_FALSE);
+    }
+}
+
+void XMLCALL on_end(void* user_data, const XML_Char* /*name*/) {
+    state_of(user_data).collector.end_element();
+}
+
+// A reference to an external entity: refused, never loaded.
+int XMLCALL on_external_entity(XML_Parser parser, const XML_Char* /*context*/,
+                               const XML_Char* /*base*/, const XML_Char* system_id,
+                               const XML_Char* /*public_id*/) {
+    ParseState& state = state_of(XML_GetUserData(parser));
+    state.refusal = "the drawing refers to the external entity \"";
+    state.refusal += system_id;
+    state.refusal += "\", which dravik does not load";
+    return XML_STATUS_ERROR;
+}
+
+void configure(XML_Parser parser, ParseState& state) {
+    XML_SetUserData(parser, &state);
+    XML_SetElementHandler(parser, on_start, on_end);
+    XML_SetExternalEntityRefHandler(parser, on_external_entity);
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+}
+
+XmlOutcome too_large(const XmlMemoryBudget& budget) {
+    XmlOutcome outcome;
+    outcome.status = XmlStatus::TOO_LARGE;
+    outcome.message = "the drawing needs more than " +
+                      std::to_string(budget.limit() / (std::size_t{1024} * 1024)) +
+                      " MiB to parse (an element or a value is far too long)";
+    return outcome;
+}
+
+// What a failed parse means.
+XmlOutcome failure(XML_Parser parser, const ParseState& state, const XmlMemoryBudget& budget) {
+    if (state.stopped) {
+        return XmlOutcome{XmlStatus::STOPPED, 0, {}, 0, 0};
+    }
+    const XML_Error error = XML_GetErrorCode(parser);
+    if (budget.exceeded() || error == XML_ERROR_NO_MEMORY) {
+        return too_large(budget);
+    }
+    XmlOutcome outcome;
+    outcome.status = XmlStatus::MALFORMED;
+    outcome.message = state.refusal.empty() ? XML_ErrorString(error) : state.refusal;
+    outcome.line = XML_GetCurrentLineNumber(parser);
+    outcome.column = XML_GetCurrentColumnNumber(parser) + 1;
+    return outcome;
+}
+
+// How much to read next: a block, or as much as the parser holds unparsed
+// when that is more. expat reads a token that is cut by the end of the text
+// again from its start with every new block, so a very long token read in
+// blocks of a fixed size would cost time that grows with its square;
+// doubling the read keeps it in proportion to the token's length.
+int next_read_size(XML_Parser parser, std::uint64_t fed) {
+    const XML_Index parsed = XML_GetCurrentByteIndex(parser);
+    const std::uint64_t pending = parsed < 0 ? 0 : fed - static_cast<std::uint64_t>(parsed);
+    constexpr std::uint64_t LARGEST_READ = std::uint64_t{1} << 30;
+    return static_cast<int>(std::clamp<std::uint64_t>(pending, XML_BLOCK_SIZE, LARGEST_READ));
+}
+
+// Fills the buffer from the source up to its capacity or the drawing's end,
+// so that the blocks expat sees, and with them everything it reports, never
+// depend on how much each read of the source returns (expat tells the
+// encoding from the first bytes, and a first block of one byte misleads
+// it). Returns the size read, or -1 with errno set; `ended` tells whether
+// the drawing's end was reached.
+std::ptrdiff_t fill_block(ByteSource& source, char* buffer, std::size_t capacity, bool& ended) {
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        const std::ptrdiff_t size = source.read_some(buffer + filled, capacity - filled);
+        if (size < 0) {
+            return -1;
+        }
+        if (size == 0) {
+            ended = true;
+            break;
+        }
+        filled += static_cast<std::size_t>(size);
+    }
+    return static_cast<std::ptrdiff_t>(filled);
+}
+
+// Feeds the drawing to the parser block by block up to its end.
+XmlOutcome parse_blocks(ByteSource& source, XML_Parser parser, ParseState& state,
+                        const XmlMemoryBudget& budget) {
+    std::uint64_t fed = 0;
+    bool ended = false;
+    while (!ended) {
+        const int capacity = next_read_size(parser, fed);
+        void* const buffer = XML_GetBuffer(parser, capacity);
+        if (buffer == nullptr) {
+            return too_large(budget);
+        }
+        const std::ptrdiff_t size = fill_block(source, static_cast<char*>(buffer),
+                                               static_cast<std::size_t>(capacity), ended);
+        if (size < 0) {
+            return XmlOutcome{XmlStatus::READ_FAILED, errno, {}, 0, 0};
+        }
+        fed += static_cast<std::uint64_t>(size);
+        if (XML_ParseBuffer(parser, static_cast<int>(size), ended ? XML_TRUE : XML_FALSE) !=
+            XML_STATUS_OK) {
+            return failure(parser, state, budget);
+        }
+    }
+    return XmlOutcome{};
+}
+
+// Frees the parser when the read ends, while its budget is still in force.
+class ParserOwner {
+  public:
+    explicit ParserOwner(XML_Parser parser) : parser_(parser) {}
+    ParserOwner(const ParserOwner&) = delete;
+    ParserOwner& operator=(const ParserOwner&) = delete;
+    ~ParserOwner() {
+        XML_ParserFree(parser_);
+    }
+
+  private:
+    XML_Parser parser_;
+};
+
+}  // namespace
+
+XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
+                            XmlCircleHandler& handler, std::size_t memory_limit) {
+    XmlMemoryBudget budget(memory_limit);
+    const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
+    XML_Parser parser = XML_ParserCreate_MM(nullptr, XmlMemoryBudget::suite(), separator);
+    if (parser == nullptr) {
+        return too_large(budget);
+    }
+    const ParserOwner owner(parser);
+    ParseState state{parser, CircleCollector(drawing_name, handler), false, {}};
+    configure(parser, state);
+    return parse_blocks(source, parser, state, budget);
+}

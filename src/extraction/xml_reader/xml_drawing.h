@@ -1,0 +1,44 @@
+#pragma once
+
+#include "extraction/shared/byte_source.h"
+#include "extraction/xml_reader/xml_circle_handler.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reading a drawing as XML (the --xml reader): every circle element that the
+// drawing shows, whatever its layout, at the position where it is drawn.
+
+enum class XmlStatus {
+    DONE,         // read to its end, well-formed
+    READ_FAILED,  // the source failed; error holds errno
+    MALFORMED,    // not well-formed XML, or refused (entity bomb, external entity)
+    TOO_LARGE,    // the parser would need more memory than it is allowed
+    STOPPED,      // a handler call returned false
+};
+
+struct XmlOutcome {
+    XmlStatus status = XmlStatus::DONE;
+    int error = 0;             // errno, for READ_FAILED
+    std::string message;       // for MALFORMED and TOO_LARGE: expat's message
+    std::uint64_t line = 0;    // where the parser stopped, for MALFORMED
+    std::uint64_t column = 0;  // counted from 1
+};
+
+// The most memory the parser may hold at once. It is far beyond what any
+// drawing of ordinary elements needs (expat holds one block of the drawing
+// and the element being read), and lets a single value of a few megabytes,
+// such as a long path, through.
+constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{32} * 1024 * 1024;
+
+// Reads the whole drawing from the open source with expat, block by block,
+// and calls the handler for every drawn circle. `drawing_name` is used in
+// notes. External entities and external DTDs are never loaded: a reference
+// to an external entity is refused as MALFORMED. The parser's memory is
+// capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
+// protection refuses entity expansion that grows the text a hundredfold
+// once it has made 8 MiB (MALFORMED).
+XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
+                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT);

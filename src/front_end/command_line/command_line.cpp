@@ -1,0 +1,126 @@
+#include "front_end/command_line/command_line.h"
+
+#include <getopt.h>
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A leading ':' makes getopt_long tell a missing value (':') from an
+// unknown option ('?'); a leading '+' is not used, so options may follow
+// the drawing, as GNU programs allow.
+constexpr const char* SHORT_OPTIONS = ":ho:xT:V";
+
+const std::array<option, 6> LONG_OPTIONS = {{
+    {"help", no_argument, nullptr, 'h'},
+    {"output", required_argument, nullptr, 'o'},
+    {"xml", no_argument, nullptr, 'x'},
+    {"threads", required_argument, nullptr, 'T'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+}};
+
+bool is_long_option(std::string_view argument) {
+    return argument.substr(0, 2) == "--";
+}
+
+// The long option's name as written, without a value after '='.
+std::string long_option_name(std::string_view argument) {
+    return std::string(argument.substr(0, argument.find('=')));
+}
+
+// What getopt_long's own message would say for a '?' from the argument
+// it stopped at.
+std::string unknown_option_problem(int option_character, std::string_view argument) {
+    if (option_character == 0) {
+        return "unrecognized option '" + std::string(argument) + "'";
+    }
+    // A known option character here means a long option given a value it
+    // does not take, such as --help=yes.
+    if (option_character == 'h' || option_character == 'x' || option_character == 'V') {
+        return "option '" + long_option_name(argument) + "' doesn't allow an argument";
+    }
+    return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
+}
+
+// The same for a ':', an option whose value is missing.
+std::string missing_value_problem(int option_character, std::string_view argument) {
+    if (is_long_option(argument)) {
+        return "option '" + long_option_name(argument) + "' requires an argument";
+    }
+    return "option requires an argument -- '" +
+           std::string(1, static_cast<char>(option_character)) + "'";
+}
+
+// Reads the value of -T: a decimal count from 0 to MAX_THREADS, digits only.
+bool read_thread_count(std::string_view text, unsigned& count) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    return !text.empty() && text[0] != '+' && error == std::errc{} && stop == end &&
+           count <= MAX_THREADS;
+}
+
+CommandLine usage_error(std::string problem) {
+    CommandLine command;
+    command.action = CommandAction::USAGE_ERROR;
+    command.problem = std::move(problem);
+    return command;
+}
+
+// Takes the operands left after the options: exactly one drawing.
+CommandLine take_operands(CommandLine command, int argument_count, char* const* arguments,
+                          int first_operand) {
+    if (first_operand >= argument_count) {
+        return usage_error("missing drawing operand");
+    }
+    if (first_operand + 1 < argument_count) {
+        return usage_error("extra operand '" + std::string(arguments[first_operand + 1]) + "'");
+    }
+    command.action = CommandAction::CONVERT;
+    command.drawing = arguments[first_operand];
+    return command;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argument_count, char* const* arguments) {
+    CommandLine command;
+    optind = 0;  // 0, not 1: getopt_long starts afresh, also on a second call
+    opterr = 0;
+    for (;;) {
+        const int found =
+            getopt_long(argument_count, arguments, SHORT_OPTIONS, LONG_OPTIONS.data(), nullptr);
+        // The argument that getopt_long has just looked at, for its message.
+        const std::string_view argument =
+            optind > 0 && optind <= argument_count ? arguments[optind - 1] : "";
+        switch (found) {
+            case -1:
+                return take_operands(std::move(command), argument_count, arguments, optind);
+            case 'h':
+                command.action = CommandAction::SHOW_HELP;
+                return command;
+            case 'V':
+                command.action = CommandAction::SHOW_VERSION;
+                return command;
+            case 'o':
+                command.output = optarg;
+                command.output_named = true;
+                break;
+            case 'x':
+                command.xml = true;
+                break;
+            case 'T':
+                if (!read_thread_count(optarg, command.threads)) {
+                    return usage_error("invalid number of threads '" + std::string(optarg) +
+                                       "' (0 to " + std::to_string(MAX_THREADS) + ")");
+                }
+                break;
+            case ':':
+                return usage_error(missing_value_problem(optopt, argument));
+            default:
+                return usage_error(unknown_option_problem(optopt, argument));
+        }
+    }
+}

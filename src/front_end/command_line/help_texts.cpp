@@ -1,0 +1,32 @@
+#include "front_end/command_line/help_texts.h"
+
+#ifndef DRAVIK_VERSION
+#error "DRAVIK_VERSION is set by the build, from the project's version"
+#endif
+
+std::string_view help_text() {
+    return "Usage: dravik [OPTION]... DRAWING\n"
+           "Turn a stippled SVG drawing into a TSPLIB problem for TSP art: every circle\n"
+           "of DRAWING becomes a node of positions.tsp, in the current directory.\n"
+           "With DRAWING -, read standard input.\n"
+           "\n"
+           "  -o, --output=FILE  write FILE instead of positions.tsp\n"
+           "  -x, --xml          read the drawing as XML, whatever its layout\n"
+           "  -T, --threads=N    run on N threads (0, the default: one for each\n"
+           "                     processor, up to 4; 1: all on one thread)\n"
+           "  -h, --help         show this help and exit\n"
+           "  -V, --version      show the version and exit\n"
+           "\n"
+           "The file is written under a temporary name beside it and takes the place of\n"
+           "the old one only when it is complete.\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the drawing or the position file failed,\n"
+           "2 for a wrong command line.\n";
+}
+
+std::string_view version_text() {
+    return "dravik " DRAVIK_VERSION
+           "\n"
+           "Copyright (c) 2026 the dravik authors\n"
+           "MIT licence\n";
+}

@@ -1,0 +1,55 @@
+#include "front_end/messages/error_lines.h"
+
+#include "front_end/command_line/command_line.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view PROGRAM_PREFIX = "dravik: ";
+
+// How a drawing is named in a line: quoted, or "standard input" for "-".
+std::string drawing_label(std::string_view drawing) {
+    if (drawing == STANDARD_INPUT_NAME) {
+        return "standard input";
+    }
+    return "'" + std::string(drawing) + "'";
+}
+
+std::string operation_line(std::string_view operation, const std::string& label, int error) {
+    std::string line(PROGRAM_PREFIX);
+    line += operation;
+    line += ' ';
+    line += label;
+    line += ": ";
+    line += std::strerror(error);
+    return line;
+}
+
+}  // namespace
+
+std::string cannot_open_line(std::string_view drawing, int error) {
+    if (error == EISDIR) {
+        const std::string name =
+            drawing == STANDARD_INPUT_NAME ? "standard input" : std::string(drawing);
+        return std::string(PROGRAM_PREFIX) + name + ": " + std::strerror(error);
+    }
+    return operation_line("cannot open", drawing_label(drawing), error);
+}
+
+std::string cannot_read_line(std::string_view drawing, int error) {
+    return operation_line("cannot read", drawing_label(drawing), error);
+}
+
+std::string cannot_create_line(std::string_view path, int error) {
+    return operation_line("cannot create", "'" + std::string(path) + "'", error);
+}
+
+std::string cannot_write_line(std::string_view path, int error) {
+    return operation_line("cannot write", "'" + std::string(path) + "'", error);
+}
+
+std::string usage_problem_line(std::string_view problem) {
+    return std::string(PROGRAM_PREFIX) + std::string(problem);
+}

@@ -1,0 +1,52 @@
+#include "front_end/messages/lost_dots_hint.h"
+
+namespace {
+
+// "1 node" or "2 nodes".
+std::string counted(std::int64_t count, const std::string& singular, const std::string& plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+// What the line reader needs, and the two ways to give it that.
+const std::string LAYOUT_ADVICE =
+    "dravik reads one complete circle element a line, with its values in double quotes: "
+    "lay the drawing out so (svgo --pretty does) or read it with --xml";
+
+// The first line: which circles gave no node.
+std::string lost_circles_line(const DotCounts& counts, bool xml) {
+    if (counts.unknown == 0 && counts.cut == 0) {
+        return xml ? "dravik: the drawing has no circle"
+                   : "dravik: no circle line gave a node; " + LAYOUT_ADVICE;
+    }
+    const std::string written = " (" + counted(counts.positions, "node", "nodes") + " written)";
+    if (xml) {
+        return "dravik: " + counted(counts.unknown, "circle", "circles") +
+               " had no position dravik can place and gave no node" + written;
+    }
+    std::string lost;
+    if (counts.unknown > 0) {
+        lost = counted(counts.unknown, "circle line", "circle lines") + " gave no node";
+    }
+    if (counts.cut > 0) {
+        lost += lost.empty() ? "" : " and ";
+        lost += counted(counts.cut, "circle line was", "circle lines were") +
+                " cut from longer lines, which loses every circle but the first of each";
+    }
+    return "dravik: " + lost + written + "; " + LAYOUT_ADVICE;
+}
+
+}  // namespace
+
+std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml) {
+    std::vector<std::string> lines;
+    if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
+        lines.push_back(lost_circles_line(counts, xml));
+    }
+    const std::int64_t positions = counts.positions;
+    if (positions < FEWEST_SOLVABLE_NODES) {
+        lines.push_back(
+            "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave " +
+            std::to_string(positions));
+    }
+    return lines;
+}

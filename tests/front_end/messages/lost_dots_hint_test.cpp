@@ -1,0 +1,77 @@
+#include "front_end/messages/lost_dots_hint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string ADVICE =
+    "dravik reads one complete circle element a line, with its values in double quotes: "
+    "lay the drawing out so (svgo --pretty does) or read it with --xml";
+
+std::string solvers_line(int count) {
+    return "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave " +
+           std::to_string(count);
+}
+
+struct HintCase {
+    std::int64_t positions;
+    std::int64_t unknown;
+    bool xml;
+    std::vector<std::string> lines;
+    std::int64_t cut = 0;
+};
+
+TEST(LostDotsHint, SaysWhatWasLostAndWhatToDo) {
+    const std::vector<HintCase> cases = {
+        {3, 0, false, {}},
+        {2831, 0, false, {}},
+        {2831, 0, true, {}},
+        {3, 1, false, {"dravik: 1 circle line gave no node (3 nodes written); " + ADVICE}},
+        {610,
+         2221,
+         false,
+         {"dravik: 2221 circle lines gave no node (610 nodes written); " + ADVICE}},
+        {1, 0, false, {solvers_line(1)}},
+        {2, 0, true, {solvers_line(2)}},
+        {0, 0, false, {"dravik: no circle line gave a node; " + ADVICE, solvers_line(0)}},
+        {0,
+         5,
+         false,
+         {"dravik: 5 circle lines gave no node (0 nodes written); " + ADVICE, solvers_line(0)}},
+        {1,
+         1,
+         false,
+         {"dravik: 1 circle line gave no node (1 node written); " + ADVICE, solvers_line(1)}},
+        {0, 0, true, {"dravik: the drawing has no circle", solvers_line(0)}},
+        {4,
+         2,
+         true,
+         {"dravik: 2 circles had no position dravik can place and gave no node (4 nodes "
+          "written)"}},
+        // A drawing all on one line: its pieces are cut from the one line.
+        {610,
+         0,
+         false,
+         {"dravik: 610 circle lines were cut from longer lines, which loses every circle but "
+          "the first of each (610 nodes written); " +
+          ADVICE},
+         610},
+        {5,
+         1,
+         false,
+         {"dravik: 1 circle line gave no node and 1 circle line was cut from longer lines, which "
+          "loses every circle but the first of each (5 nodes written); " +
+          ADVICE},
+         1},
+    };
+    for (const HintCase& row : cases) {
+        SCOPED_TRACE(std::to_string(row.positions) + " " + std::to_string(row.unknown) + " " +
+                     std::to_string(row.cut) + (row.xml ? " xml" : ""));
+        EXPECT_EQ(lost_dots_hint({row.positions, row.unknown, row.cut}, row.xml), row.lines);
+    }
+}
+
+}  // namespace
