@@ -1,12 +1,12 @@
 #include "extraction/xml_reader/circle_collector.h"
 
+#include "extraction/xml_reader/placed_note.h"
 #include "extraction/xml_reader/svg_values/svg_length.h"
 #include "extraction/xml_reader/svg_values/svg_transform.h"
 #include "extraction/xml_reader/svg_values/svg_viewport.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -114,10 +114,15 @@ CircleValues read_circle_values(const char* const* attributes) {
     return values;
 }
 
-void append_number(std::string& text, std::uint64_t number) {
-    std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+// The note for a transform that cannot be read: on a circle, of the circle
+// alone; on any other element, of the circles inside it too.
+std::string unreadable_transform_text(std::string_view transform, bool on_circle) {
+    std::string text =
+        attribute_text("transform", transform) + " is not a transform dravik can apply";
+    if (!on_circle) {
+        text += "; the circles inside are unknown positions";
+    }
+    return text;
 }
 
 ViewportAttributes viewport_attributes(const char* const* attributes) {
@@ -181,8 +186,7 @@ bool CircleCollector::circle(const char* const* attributes, const ElementPlace& 
     if (values.transform) {
         const std::optional<AffineMatrix> own = read_svg_transform(*values.transform);
         if (!own) {
-            note(place, attribute_text("transform", *values.transform) +
-                            " is not a transform dravik can apply");
+            note(place, unreadable_transform_text(*values.transform, true));
             return handler_.unknown_circle();
         }
         matrix = compose(matrix, *own);
@@ -225,11 +229,7 @@ void CircleCollector::container(std::string_view local_name, const char* const* 
     Frame inner = open;
     inner.plain = 0;
     if (!matrix) {
-        note(place, attribute_text("transform", *transform) +
-                        " is not a transform dravik can apply; the circles inside are unknown "
-                        "positions");
-        inner.placeable = false;
-        frames_.push_back(inner);
+        push_unplaceable(inner, place, *transform);
         return;
     }
     push_transformed(inner, *matrix);
@@ -251,11 +251,7 @@ void CircleCollector::svg_element(const char* const* attributes, const ElementPl
     if (transform) {
         const std::optional<AffineMatrix> own = read_svg_transform(*transform);
         if (!own) {
-            note(place, attribute_text("transform", *transform) +
-                            " is not a transform dravik can apply; the circles inside are "
-                            "unknown positions");
-            inner.placeable = false;
-            frames_.push_back(inner);
+            push_unplaceable(inner, place, *transform);
             return;
         }
         matrix = *own;
@@ -284,13 +280,15 @@ void CircleCollector::push_transformed(Frame frame, const AffineMatrix& matrix) 
     frames_.push_back(frame);
 }
 
+// An element whose transform cannot be read: a note, and every circle
+// inside it is an unknown position.
+void CircleCollector::push_unplaceable(Frame frame, const ElementPlace& place,
+                                       std::string_view transform) {
+    note(place, unreadable_transform_text(transform, false));
+    frame.placeable = false;
+    frames_.push_back(frame);
+}
+
 void CircleCollector::note(const ElementPlace& place, std::string_view text) {
-    std::string line(drawing_name_);
-    line += ':';
-    append_number(line, place.line());
-    line += ':';
-    append_number(line, place.column());
-    line += ": ";
-    line += text;
-    handler_.note(line);
+    handler_.note(placed_note(drawing_name_, place.line(), place.column(), text));
 }

@@ -63,6 +63,7 @@ class CircleCollector {
                    const ElementPlace& place);
     void svg_element(const char* const* attributes, const ElementPlace& place);
     void push_transformed(Frame frame, const AffineMatrix& matrix);
+    void push_unplaceable(Frame frame, const ElementPlace& place, std::string_view transform);
     void note(const ElementPlace& place, std::string_view text);
 
     std::string_view drawing_name_;

@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/xml_circles.h"
 
 #include "extraction/shared/circle_output.h"
+#include "extraction/xml_reader/placed_note.h"
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include <string>
@@ -48,16 +49,6 @@ class ConsoleShowingSource final : public ByteSource {
     TextSink& console_;
 };
 
-std::string refusal_note(std::string_view name, const XmlOutcome& outcome) {
-    std::string line(name);
-    if (outcome.line != 0) {
-        line += ':' + std::to_string(outcome.line) + ':' + std::to_string(outcome.column);
-    }
-    line += ": ";
-    line += outcome.message;
-    return line;
-}
-
 }  // namespace
 
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
@@ -73,7 +64,7 @@ ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& co
             return {ReadStatus::READ_FAILED, outcome.error, output.counts()};
         case XmlStatus::MALFORMED:
         case XmlStatus::TOO_LARGE:
-            notes.note(refusal_note(name, outcome));
+            notes.note(placed_note(name, outcome.line, outcome.column, outcome.message));
             return {ReadStatus::REFUSED, 0, output.counts()};
         case XmlStatus::STOPPED:
             return {ReadStatus::WRITE_FAILED, 0, output.counts()};
