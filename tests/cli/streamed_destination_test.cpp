@@ -1,9 +1,10 @@
 // Destinations that cannot seek, through the built program: a FIFO as -o
-// or standing as positions.tsp. Each gets the complete file once the run has
-// succeeded, the same bytes as a regular file gets; a reader that goes away
-// early ends the run with a clear line instead of a hang; nothing is left
-// behind. The drawings pass a pipe's buffer many times over, so that the
-// program really waits on its reader. Every wait is bounded.
+// or standing as positions.tsp, and standard output as a pipe (-o -,
+// -o /dev/stdout). Each gets the complete file once the run has succeeded,
+// the same bytes as a regular file gets; a reader that goes away early ends
+// the run with a clear line instead of a hang; nothing is left behind. The
+// drawings pass a pipe's buffer many times over, so that the program really
+// waits on its reader. Every wait is bounded.
 
 #include "support/fifo_reader.h"
 #include "support/program_run.h"
@@ -194,6 +195,190 @@ TEST(Fifo, InterruptWhileWaitingForAReader) {
         EXPECT_EQ(result.error_output, "");
         run.expect_nothing_left();
     }
+}
+
+// The position file to a pipe on standard output, named "-", /dev/stdout or
+// /proc/self/fd/1: the pipe gets exactly the file, and the console goes to
+// standard error.
+TEST(StandardOutput, PipeGetsTheFileAndStandardErrorTheConsole) {
+    for (const std::vector<std::string>& reader : READERS) {
+        const RegularRun regular = regular_run(reader);
+        for (const char* const output : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+            SCOPED_TRACE(testing::PrintToString(with(reader, {"-o", output})));
+            const ScratchDirectory scratch;
+            const ScratchDirectory temporary;
+            write_file(scratch.file("drawing.svg"), drawing());
+            RunOptions options;
+            options.environment = {"TMPDIR=" + temporary.path()};
+            const ProgramResult result =
+                run_dravik(scratch.path(), with(reader, {"-o", output, "drawing.svg"}), options);
+            EXPECT_EQ(result.exit_status, 0);
+            EXPECT_EQ(result.output, regular.positions);
+            EXPECT_EQ(result.error_output, regular.console);
+            EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+            EXPECT_EQ(directory_names(temporary.path()), std::vector<std::string>{});
+        }
+    }
+}
+
+// A reader of standard output that goes after the first bytes: the broken
+// pipe is told, in order after the console, and the run fails.
+TEST(StandardOutput, ReaderThatLeavesEarlyEndsTheRun) {
+    struct LeavingCase {
+        std::vector<std::string> arguments;
+        std::string error_line;
+    };
+    const std::vector<LeavingCase> cases = {
+        {{"-o", "-", "drawing.svg"}, "dravik: cannot write standard output: Broken pipe\n"},
+        {{"--xml", "-o-", "drawing.svg"}, "dravik: cannot write standard output: Broken pipe\n"},
+        {{"-o", "/dev/stdout", "drawing.svg"}, "dravik: cannot write '/dev/stdout': Broken pipe\n"},
+    };
+    for (const LeavingCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), drawing());
+        RunOptions options;
+        options.output_reader_leaves_after = 4096;
+        const ProgramResult result = run_dravik(scratch.path(), row.arguments, options);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_TRUE(result.output.starts_with("NAME: output\r\n"));
+        EXPECT_TRUE(result.error_output.ends_with(row.error_line + BROKEN_PIPE_END))
+            << result.error_output.substr(result.error_output.size() - 300);
+        EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+    }
+}
+
+// "-" is standard output whatever it is: a regular file opened for
+// appending gets the file after what it held, written front to back.
+TEST(StandardOutput, AppendedRegularFileGetsTheFileAtItsEnd) {
+    const RegularRun regular = regular_run({});
+    const ScratchDirectory scratch;
+    write_file(scratch.file("drawing.svg"), drawing());
+    write_file(scratch.file("appended.txt"), "what it held\n");
+    RunOptions options;
+    options.output_file = scratch.file("appended.txt");
+    const ProgramResult result = run_dravik(scratch.path(), {"-o", "-", "drawing.svg"}, options);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.error_output, regular.console);
+    EXPECT_EQ(read_file(scratch.file("appended.txt")), "what it held\n" + regular.positions);
+}
+
+// A destination that can seek is written as ever even when standard output
+// is the same file: /dev/null keeps the console on standard output.
+TEST(StandardOutput, SeekableSameFileKeepsTheConsole) {
+    const ScratchDirectory scratch;
+    write_file(scratch.file("drawing.svg"), drawing());
+    RunOptions options;
+    options.output_file = "/dev/null";
+    const ProgramResult result =
+        run_dravik(scratch.path(), {"-o", "/dev/null", "drawing.svg"}, options);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.error_output, "");
+}
+
+// The console with the notes (lines of standard error) written into it,
+// each just before the first text of its place in `befores` after the note
+// before it.
+std::string with_notes_before(std::string console, const std::string& notes,
+                              const std::vector<std::string>& befores) {
+    std::size_t from = 0;
+    std::size_t note_start = 0;
+    for (const std::string& before : befores) {
+        const std::size_t note_end = notes.find('\n', note_start) + 1;
+        const std::size_t at = console.find(before, from);
+        EXPECT_NE(at, std::string::npos) << before;
+        console.insert(at, notes.substr(note_start, note_end - note_start));
+        from = at + note_end - note_start;
+        note_start = note_end;
+    }
+    EXPECT_EQ(note_start, notes.size()) << "a note without its place";
+    return console;
+}
+
+// While the console shares standard error with the notes, each note stands
+// where it was made: the hint after the summary, before the closing line;
+// the XML reader's note after the progress line of the circle before it.
+TEST(StandardOutput, NotesKeepTheirPlaceAmongTheConsoleTexts) {
+    const std::string closing = " end of programm :";
+    struct NoteCase {
+        std::vector<std::string> reader;
+        std::string drawing;
+        std::vector<std::string> befores;  // for each note, the text it comes before
+    };
+    const std::vector<NoteCase> cases = {
+        {{}, "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\"/>\n", {closing, closing}},
+        {{"--xml"},
+         "<svg><circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"5%\" cy=\"2\" r=\"3\"/>\n"
+         "<circle cx=\"7\" cy=\"8\" r=\"9\"/></svg>\n",
+         {" unknown position...", closing, closing}},
+    };
+    for (const NoteCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.reader));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), row.drawing);
+        const ProgramResult regular = run_dravik(scratch.path(), with(row.reader, {"drawing.svg"}));
+        const ProgramResult result =
+            run_dravik(scratch.path(), with(row.reader, {"-o", "-", "drawing.svg"}));
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, read_file(scratch.file("positions.tsp")));
+        EXPECT_EQ(result.error_output,
+                  with_notes_before(regular.output, regular.error_output, row.befores));
+    }
+}
+
+// A failure of the temporary file names its directory, and the stream gets
+// nothing: a directory that does not exist, and a file size limit.
+TEST(StandardOutput, TemporaryFileFailuresNameItsDirectory) {
+    const ScratchDirectory scratch;
+    const ScratchDirectory temporary;
+    write_file(scratch.file("drawing.svg"), drawing());
+    struct TemporaryCase {
+        std::string directory;
+        rlim_t file_size_limit;
+        std::string error_output;
+        std::string console_end;
+    };
+    const std::string missing = scratch.file("missing");
+    const std::vector<TemporaryCase> cases = {
+        {missing, RLIM_INFINITY,
+         "dravik: cannot create a temporary file in '" + missing + "': No such file or directory\n",
+         " end of programm : tsp file could no be opened...\n\n\n\n\n"},
+        {temporary.path(), 100000,
+         "dravik: cannot write the temporary file in '" + temporary.path() + "': File too large\n",
+         " end of programm :  tsp file could not be written (File too large)...\n\n\n\n\n"},
+    };
+    for (const TemporaryCase& row : cases) {
+        SCOPED_TRACE(row.directory);
+        RunOptions options;
+        options.environment = {"TMPDIR=" + row.directory};
+        options.file_size_limit = row.file_size_limit;
+        const ProgramResult result =
+            run_dravik(scratch.path(), {"-o", "-", "drawing.svg"}, options);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.output, "");
+        EXPECT_TRUE(result.error_output.ends_with(row.error_output + row.console_end))
+            << result.error_output.substr(result.error_output.size() - 300);
+        EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+        EXPECT_EQ(directory_names(temporary.path()), std::vector<std::string>{});
+    }
+}
+
+// A FIFO's reader is let go with nothing when the run fails before the
+// copy: it reads the end at once.
+TEST(Fifo, FailureBeforeTheCopyGivesTheReaderNothing) {
+    const FifoRun run("out.fifo");
+    FifoReader fifo(run.scratch.file("out.fifo"));
+    StartedProgram program(run.scratch.path(), {"-o", "out.fifo", "drawing.svg"},
+                           {"TMPDIR=" + run.scratch.file("missing")});
+    program.close_input();
+    EXPECT_EQ(fifo.read(), "");
+    ASSERT_TRUE(wait_until([&] { return program.has_ended(); }));
+    const ProgramResult result = program.wait();
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.error_output, "dravik: cannot create a temporary file in '" +
+                                       run.scratch.file("missing") +
+                                       "': No such file or directory\n");
+    run.expect_nothing_left();
 }
 
 }  // namespace
