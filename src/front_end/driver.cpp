@@ -10,6 +10,7 @@
 #include "front_end/signals/interrupt_signals.h"
 #include "front_end/standard_streams/console.h"
 #include "front_end/standard_streams/standard_error.h"
+#include "front_end/standard_streams/standard_output_destination.h"
 #include "position_file/replacement/replaced_file.h"
 
 #include <fcntl.h>
@@ -133,9 +134,26 @@ std::string shown_output_path(const CommandLine& command) {
     return (path == "/" ? path : path + "/") + command.output;
 }
 
+// The standard-error line for a position file that could not be created
+// or written: it names the unnamed temporary file's directory when the
+// failure was there, and the position file otherwise.
+std::string position_file_failure_line(const CommandLine& command, const ReplacedFile& positions,
+                                       const ConversionResult& result) {
+    const std::string temporary_directory = positions.failed_temporary_directory();
+    if (result.status == ConversionStatus::CREATE_FAILED) {
+        return temporary_directory.empty()
+                   ? cannot_create_line(shown_output_path(command), result.error)
+                   : cannot_create_temporary_line(temporary_directory, result.error);
+    }
+    return temporary_directory.empty()
+               ? cannot_write_line(shown_output_path(command), result.error)
+               : cannot_write_temporary_line(temporary_directory, result.error);
+}
+
 // The standard-error line that says why the run failed; nothing for a
 // run that converted its drawing.
-void note_failure(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFile& positions,
+                  const ConversionResult& result) {
     switch (result.status) {
         case ConversionStatus::CONVERTED:
             return;
@@ -146,10 +164,8 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ConversionR
             notes.note(cannot_read_line(command.drawing, result.error));
             return;
         case ConversionStatus::CREATE_FAILED:
-            notes.note(cannot_create_line(shown_output_path(command), result.error));
-            return;
         case ConversionStatus::WRITE_FAILED:
-            notes.note(cannot_write_line(shown_output_path(command), result.error));
+            notes.note(position_file_failure_line(command, positions, result));
             return;
         case ConversionStatus::REFUSED:
             return;  // the reader's own note has said why
@@ -165,6 +181,14 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
              {result.position_count, result.unknown_count, result.cut_count}, command.xml)) {
         notes.note(line);
     }
+}
+
+// Where the position file goes: standard output, or the destination named.
+std::unique_ptr<ReplacedFile> position_target(const CommandLine& command, bool to_standard_output) {
+    if (to_standard_output) {
+        return std::make_unique<ReplacedFile>(OpenStream{STDOUT_FILENO});
+    }
+    return std::make_unique<ReplacedFile>(command.output);
 }
 
 // The drawing's bytes: standard input for "-", the named file otherwise.
@@ -193,21 +217,23 @@ void show_banner(Console& console) {
     console.write(DASH_LINE);
 }
 
-// Converts the drawing the command line names and ends the run.
-int convert(Console& console, StandardError& notes, const CommandLine& command) {
+// Converts the drawing the command line names into the position file,
+// which goes to standard output if `to_standard_output`, and ends the run.
+int convert(Console& console, StandardError& notes, const CommandLine& command,
+            bool to_standard_output) {
     console.write(" .svg: ");
     console.write(command.drawing);
     console.write("\n");
     console.write("\n");
 
     const std::unique_ptr<ByteSource> source = drawing_source(command.drawing);
-    ReplacedFile positions(command.output);
+    const std::unique_ptr<ReplacedFile> positions = position_target(command, to_standard_output);
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
     const ConversionResult result =
         convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads)},
-                        console, reader_notes, positions);
-    note_failure(notes, command, result);
+                        console, reader_notes, *positions);
+    note_failure(notes, command, *positions, result);
     note_lost_dots(notes, command, result);
     return end_conversion(console, result);
 }
@@ -229,12 +255,16 @@ int run_dravik(int argument_count, char* const* arguments) {
         return show_text(version_text());
     }
     handle_interrupt_signals();
-    Console console;
-    StandardError notes;
+    // While the position file takes standard output, the console texts go
+    // to standard error, in order with the notes there.
+    const bool to_standard_output =
+        command.action == CommandAction::CONVERT && goes_to_standard_output(command.output);
+    Console console(to_standard_output ? STDERR_FILENO : STDOUT_FILENO);
+    StandardError notes(to_standard_output ? &console : nullptr);
     show_banner(console);
     if (command.action == CommandAction::USAGE_ERROR) {
         notes.note(usage_problem_line(command.problem));
         return end_program(console, USAGE_MESSAGE, EXIT_USAGE);
     }
-    return convert(console, notes, command);
+    return convert(console, notes, command, to_standard_output);
 }

@@ -82,6 +82,9 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
     const std::vector<ProblemCase> cases = {
         {{}, "missing drawing operand"},
         {{"-o", "out.tsp"}, "missing drawing operand"},
+        // With no position file to write, the console stays on standard output.
+        {{"-o", "-"}, "missing drawing operand"},
+        {{"-o", "-", "drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
         {{"-q", "drawing.svg"}, "invalid option -- 'q'"},
@@ -172,7 +175,7 @@ TEST(Options, OutputOptionWritesTheNamedFile) {
         {{"--output=out.tsp", "drawing.svg"}, "out.tsp"},
         {{"--output", "sub/problem.tsp", "drawing.svg"}, "sub/problem.tsp"},
         {{"drawing.svg", "-o", "out.tsp"}, "out.tsp"},
-        {{"-o", "-", "drawing.svg"}, "-"},
+        {{"-o", "./-", "drawing.svg"}, "-"},  // "-" alone is standard output
     };
     for (const OutputCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));

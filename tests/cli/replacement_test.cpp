@@ -203,22 +203,6 @@ TEST(FullDisk, ThroughALinkTheTargetAndTheLinkAreKept) {
     }
 }
 
-// A FIFO is written in place: the count cannot be filled in, and the FIFO
-// stays.
-TEST(NotRegularFiles, FifoIsWrittenInPlaceAndKept) {
-    const ScratchDirectory scratch;
-    ASSERT_EQ(::mkfifo(scratch.file("positions.tsp").c_str(), 0644), 0);
-    write_file(scratch.file("drawing.svg"), circle_drawing(3));
-    const ProgramResult result = run_dravik(scratch.path(), {"drawing.svg"});
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.error_output, "dravik: cannot write '" +
-                                       shown_path(scratch.path(), "positions.tsp") +
-                                       "': Illegal seek\n");
-    struct stat status {};
-    ASSERT_EQ(::lstat(scratch.file("positions.tsp").c_str(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
-}
-
 // The new file keeps the old one's mode; a new one gets 0666 less the umask.
 TEST(Modes, NewFileTakesTheOldModeOrTheUmasks) {
     const ScratchDirectory scratch;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,27 @@ std::string dravik_binary() {
     return DRAVIK_BINARY;
 }
 
+std::vector<char*> program_environment(const std::vector<std::string>& entries,
+                                       std::vector<std::string>& environment) {
+    environment.clear();
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        const bool replaced = std::any_of(entries.begin(), entries.end(), [&](const auto& added) {
+            return added.substr(0, added.find('=') + 1) == text.substr(0, text.find('=') + 1);
+        });
+        if (!replaced) {
+            environment.emplace_back(text);
+        }
+    }
+    environment.insert(environment.end(), entries.begin(), entries.end());
+    std::vector<char*> pointers;
+    for (std::string& entry : environment) {
+        pointers.push_back(entry.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 namespace {
 
 // Writes as much of the input as the pipe takes now; closes the pipe when
@@ -46,9 +68,19 @@ void feed_input(pollfd& input_pipe, std::string_view& input) {
     }
 }
 
+// How long poll may wait before the deadline, in milliseconds (at least 0).
+int milliseconds_until(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
 // Reads both output pipes until the child has closed them, feeding the
-// input pipe (if any) meanwhile.
-void drain_pipes(int output_pipe, int error_pipe, int input_pipe, std::string_view input,
+// input pipe (if any) meanwhile. Standard output's reader goes away after
+// `output_limit` bytes, if given. A child that still holds its pipes at
+// PROGRAM_TIME_BOUND is killed.
+void drain_pipes(pid_t child, int output_pipe, int error_pipe, int input_pipe,
+                 std::string_view input, std::optional<std::size_t> output_limit,
                  ProgramResult& result) {
     pollfd pipes[3] = {{output_pipe, POLLIN, 0}, {error_pipe, POLLIN, 0}, {input_pipe, POLLOUT, 0}};
     if (input_pipe >= 0 && input.empty()) {
@@ -58,12 +90,20 @@ void drain_pipes(int output_pipe, int error_pipe, int input_pipe, std::string_vi
     std::string* sinks[2] = {&result.output, &result.error_output};
     int open_pipes = 2;
     char buffer[65536];
+    const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIME_BOUND;
+    bool killed = false;
     while (open_pipes > 0) {
-        if (::poll(pipes, 3, -1) < 0) {
+        const int ready = ::poll(pipes, 3, killed ? -1 : milliseconds_until(deadline));
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
             throw std::runtime_error("poll failed");
+        }
+        if (ready == 0) {
+            ::kill(child, SIGKILL);
+            killed = true;
+            continue;
         }
         if (pipes[2].fd >= 0 && pipes[2].revents != 0) {
             feed_input(pipes[2], input);
@@ -75,7 +115,10 @@ void drain_pipes(int output_pipe, int error_pipe, int input_pipe, std::string_vi
             const ssize_t got = ::read(pipes[index].fd, buffer, sizeof buffer);
             if (got > 0) {
                 sinks[index]->append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
+            }
+            const bool reader_leaves =
+                index == 0 && output_limit && result.output.size() >= *output_limit;
+            if (got == 0 || (got < 0 && errno != EINTR) || reader_leaves) {
                 ::close(pipes[index].fd);
                 pipes[index].fd = -1;
                 --open_pipes;
@@ -116,6 +159,8 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     const std::string binary = dravik_binary();
     std::vector<char*> argv = program_arguments(binary, arguments);
+    std::vector<std::string> environment;
+    std::vector<char*> envp = program_environment(options.environment, environment);
 
     // A program that ends before it has read all its input must not end
     // the test with SIGPIPE.
@@ -139,6 +184,10 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             ::tcsetattr(STDOUT_FILENO, TCSANOW, &settings);
         } else if (options.output_closed) {
             ::close(STDOUT_FILENO);
+        } else if (!options.output_file.empty()) {
+            const int file =
+                ::open(options.output_file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+            ::dup2(file, STDOUT_FILENO);
         } else {
             ::dup2(output_pipe[1], STDOUT_FILENO);
         }
@@ -158,7 +207,7 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         if (::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }
-        ::execv(binary.c_str(), argv.data());
+        ::execve(binary.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(output_pipe[1]);
@@ -172,7 +221,8 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         output_pipe[0] = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
     ProgramResult result;
-    drain_pipes(output_pipe[0], error_pipe[0], input_pipe[1], options.input, result);
+    drain_pipes(child, output_pipe[0], error_pipe[0], input_pipe[1], options.input,
+                options.output_reader_leaves_after, result);
     int status = 0;
     rusage usage{};
     while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {

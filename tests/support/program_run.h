@@ -1,6 +1,9 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <chrono>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,12 @@ struct RunOptions {
     rlim_t file_size_limit = RLIM_INFINITY;
     // Standard output is a pipe whose reader has gone before the first write.
     bool output_reader_gone = false;
+    // Standard output is a pipe whose reader goes away once it has read at
+    // least this many bytes.
+    std::optional<std::size_t> output_reader_leaves_after;
+    // Standard output is this file, opened for appending (and made if it
+    // does not exist); nothing is collected from it.
+    std::string output_file;
     // Standard output is a pseudo-terminal; what reaches it is collected.
     bool output_to_terminal = false;
     // The program starts with standard output closed.
@@ -30,6 +39,8 @@ struct RunOptions {
     // (otherwise it is /dev/null).
     bool input_from_pipe = false;
     std::string input;
+    // Entries "NAME=value" added to the program's environment.
+    std::vector<std::string> environment;
     // The program runs as this user and group, with no supplementary
     // groups (only when the test runs as root; see can_run_as_other_user).
     bool as_other_user = false;
@@ -48,9 +59,19 @@ std::string dravik_binary();
 std::vector<char*> program_arguments(const std::string& binary,
                                      const std::vector<std::string>& arguments);
 
+// The longest a test lets the program run before it ends it with SIGKILL,
+// so that a program that hangs fails its test instead of holding it.
+constexpr std::chrono::minutes PROGRAM_TIME_BOUND{5};
+
+// The environment of this process with the entries "NAME=value" added (a
+// name given replaces the one there), in the form execve takes: the
+// pointers point into `environment`, which holds the texts.
+std::vector<char*> program_environment(const std::vector<std::string>& entries,
+                                       std::vector<std::string>& environment);
+
 // Runs dravik with the arguments (not including the program name) in the
 // directory, with standard input from /dev/null or a pipe and both outputs
-// captured.
+// captured. A run that takes longer than PROGRAM_TIME_BOUND is killed.
 ProgramResult run_dravik(const std::string& directory, const std::vector<std::string>& arguments,
                          const RunOptions& options = {});
 

@@ -10,7 +10,8 @@
 #include <thread>
 
 StartedProgram::StartedProgram(const std::string& directory,
-                               const std::vector<std::string>& arguments) {
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment) {
     int input_pipe[2];
     if (::pipe2(input_pipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
@@ -19,6 +20,8 @@ StartedProgram::StartedProgram(const std::string& directory,
     const std::string output_path = outputs_.file("output");
     const std::string error_path = outputs_.file("error");
     std::vector<char*> argv = program_arguments(binary, arguments);
+    std::vector<std::string> environment_texts;
+    std::vector<char*> envp = program_environment(environment, environment_texts);
     std::signal(SIGPIPE, SIG_IGN);
     child_ = ::fork();
     if (child_ < 0) {
@@ -34,7 +37,7 @@ StartedProgram::StartedProgram(const std::string& directory,
         if (::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }
-        ::execv(binary.c_str(), argv.data());
+        ::execve(binary.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(input_pipe[0]);
@@ -43,7 +46,9 @@ StartedProgram::StartedProgram(const std::string& directory,
 
 StartedProgram::~StartedProgram() {
     if (child_ > 0) {
-        ::kill(child_, SIGKILL);
+        if (!ended_) {
+            ::kill(child_, SIGKILL);
+        }
         wait();
     }
 }
@@ -73,17 +78,24 @@ void StartedProgram::send_signal(int signal_number) const {
     ::kill(child_, signal_number);
 }
 
+bool StartedProgram::has_ended() {
+    if (!ended_ && ::waitpid(child_, &status_, WNOHANG) == child_) {
+        ended_ = true;
+    }
+    return ended_;
+}
+
 ProgramResult StartedProgram::wait() {
     close_input();
     ProgramResult result;
-    int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    while (!ended_ && ::waitpid(child_, &status_, 0) < 0 && errno == EINTR) {
     }
+    ended_ = true;
     child_ = -1;
-    if (WIFEXITED(status)) {
-        result.exit_status = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        result.signal_number = WTERMSIG(status);
+    if (WIFEXITED(status_)) {
+        result.exit_status = WEXITSTATUS(status_);
+    } else if (WIFSIGNALED(status_)) {
+        result.signal_number = WTERMSIG(status_);
     }
     result.output = read_file(outputs_.file("output"));
     result.error_output = read_file(outputs_.file("error"));

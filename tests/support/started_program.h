@@ -15,7 +15,9 @@
 // nobody reads never holds the run back.
 class StartedProgram {
   public:
-    StartedProgram(const std::string& directory, const std::vector<std::string>& arguments);
+    // `environment`: entries "NAME=value" added to the program's environment.
+    StartedProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {});
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
@@ -25,6 +27,13 @@ class StartedProgram {
     // Ends the program's standard input.
     void close_input();
     void send_signal(int signal_number) const;
+    // The program's process id.
+    [[nodiscard]] pid_t pid() const {
+        return child_;
+    }
+    // True once the program has ended; does not wait. With wait_until it
+    // bounds the wait for a program that may hang.
+    bool has_ended();
     // Waits for the program to end and collects what it printed.
     ProgramResult wait();
 
@@ -32,6 +41,8 @@ class StartedProgram {
     ScratchDirectory outputs_;
     pid_t child_ = -1;
     int input_ = -1;
+    bool ended_ = false;
+    int status_ = 0;  // the wait status, once ended_
 };
 
 // Waits until `condition` holds, checking every millisecond, for at most a

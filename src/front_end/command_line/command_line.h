@@ -3,7 +3,8 @@
 #include <string>
 
 // The command line, read the GNU way with getopt_long: options and operands
-// in any order, "--" ends the options, a drawing named "-" is standard input.
+// in any order, "--" ends the options, a drawing named "-" is standard input
+// and an output named "-" standard output.
 //
 //   dravik [-o FILE | --output=FILE] [-x | --xml] [-T N | --threads=N] DRAWING
 //   dravik -h | --help
@@ -31,6 +32,9 @@ constexpr unsigned MAX_THREADS = 256;
 
 // The drawing name that stands for standard input.
 constexpr const char* STANDARD_INPUT_NAME = "-";
+
+// The output name (-o -) that stands for standard output.
+constexpr const char* STANDARD_OUTPUT_NAME = "-";
 
 // Reads the arguments (argument 0 is the program). The options are taken
 // in order: help, version or the first problem ends the reading there.

@@ -17,6 +17,15 @@ std::string drawing_label(std::string_view drawing) {
     return "'" + std::string(drawing) + "'";
 }
 
+// How the position file is named in a line: quoted, or "standard output"
+// for "-".
+std::string output_label(std::string_view path) {
+    if (path == STANDARD_OUTPUT_NAME) {
+        return "standard output";
+    }
+    return "'" + std::string(path) + "'";
+}
+
 std::string operation_line(std::string_view operation, const std::string& label, int error) {
     std::string line(PROGRAM_PREFIX);
     line += operation;
@@ -43,11 +52,21 @@ std::string cannot_read_line(std::string_view drawing, int error) {
 }
 
 std::string cannot_create_line(std::string_view path, int error) {
-    return operation_line("cannot create", "'" + std::string(path) + "'", error);
+    return operation_line("cannot create", output_label(path), error);
 }
 
 std::string cannot_write_line(std::string_view path, int error) {
-    return operation_line("cannot write", "'" + std::string(path) + "'", error);
+    return operation_line("cannot write", output_label(path), error);
+}
+
+std::string cannot_create_temporary_line(std::string_view directory, int error) {
+    return operation_line("cannot create a temporary file in", "'" + std::string(directory) + "'",
+                          error);
+}
+
+std::string cannot_write_temporary_line(std::string_view directory, int error) {
+    return operation_line("cannot write the temporary file in", "'" + std::string(directory) + "'",
+                          error);
 }
 
 std::string usage_problem_line(std::string_view problem) {

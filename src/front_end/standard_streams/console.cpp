@@ -16,20 +16,20 @@ constexpr std::string_view CLEAR_SEQUENCE = "\x1b[H\x1b[2J";
 // The width taken for a terminal that does not tell its own.
 constexpr std::size_t USUAL_TERMINAL_WIDTH = 80;
 
-// The terminal's width in columns, as it is now.
-std::size_t current_terminal_width() {
+// The width in columns of the terminal on `descriptor`, as it is now.
+std::size_t current_terminal_width(int descriptor) {
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {
+    if (::ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {
         return USUAL_TERMINAL_WIDTH;
     }
     return size.ws_col;
 }
 
-// True when the terminal shows a carriage return as one: a terminal that
-// turns it into a line end keeps every line on the screen.
-bool terminal_keeps_carriage_returns() {
+// True when the terminal on `descriptor` shows a carriage return as one: a
+// terminal that turns it into a line end keeps every line on the screen.
+bool terminal_keeps_carriage_returns(int descriptor) {
     termios settings{};
-    if (::tcgetattr(STDOUT_FILENO, &settings) != 0) {
+    if (::tcgetattr(descriptor, &settings) != 0) {
         return false;
     }
     return (settings.c_oflag & OPOST) == 0 || (settings.c_oflag & OCRNL) == 0;
@@ -52,11 +52,11 @@ bool is_overwritable_line(std::string_view line, std::size_t width) {
 
 }  // namespace
 
-Console::Console() : TextSink(CONSOLE_BUFFER_SIZE) {
-    terminal_ = ::isatty(STDOUT_FILENO) == 1;
-    lines_overwritten_ = terminal_ && terminal_keeps_carriage_returns();
+Console::Console(int descriptor) : TextSink(CONSOLE_BUFFER_SIZE), descriptor_(descriptor) {
+    terminal_ = ::isatty(descriptor_) == 1;
+    lines_overwritten_ = terminal_ && terminal_keeps_carriage_returns(descriptor_);
     if (lines_overwritten_) {
-        terminal_width_ = current_terminal_width();
+        terminal_width_ = current_terminal_width(descriptor_);
     }
     set_watched(terminal_);
 }
@@ -75,17 +75,18 @@ void Console::clear() {
 void Console::deliver(const char* bytes, std::size_t size) {
     if (lines_overwritten_) {
         deliver_to_terminal(bytes, size);
-        terminal_width_ = current_terminal_width();
+        terminal_width_ = current_terminal_width(descriptor_);
     } else {
         write_bytes(bytes, size);
     }
 }
 
-// Writes bytes to standard output, retrying short and interrupted writes.
+// Writes bytes to the console's descriptor, retrying short and interrupted
+// writes.
 // A failure marks the console as gone and drops the bytes.
 void Console::write_bytes(const char* bytes, std::size_t size) {
     while (size > 0 && !failed_) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes, size);
+        const ssize_t written = ::write(descriptor_, bytes, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;

@@ -2,11 +2,14 @@
 
 #include "position_file/buffers/text_sink.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-// The console: standard output as a text sink. To a pipe or a file the
+// The console: standard output as a text sink (or standard error, while
+// the position file takes standard output). To a pipe or a file the
 // output goes in large writes and every byte is kept. On a terminal,
 // whatever is pending goes out before the run waits on the disk, so what
 // the user sees stays live; and a line that ends in a carriage return and is
@@ -16,8 +19,8 @@
 // ignored from then on: the run never depends on its console.
 class Console final : public TextSink {
   public:
-    // Finds out whether standard output is a terminal.
-    Console();
+    // Finds out whether the descriptor is a terminal.
+    explicit Console(int descriptor = STDOUT_FILENO);
     ~Console() override;
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -32,6 +35,7 @@ class Console final : public TextSink {
     void write_bytes(const char* bytes, std::size_t size);
     void deliver_to_terminal(const char* bytes, std::size_t size);
 
+    int descriptor_;
     bool terminal_ = false;
     bool failed_ = false;
     bool lines_overwritten_ = false;  // carriage returns reach the screen as they are

@@ -5,6 +5,9 @@
 #include <string>
 
 void StandardError::note(std::string_view line) {
+    if (sharing_console_ != nullptr) {
+        sharing_console_->flush();
+    }
     std::string text(line);
     text += '\n';
     // Standard error is the last resort: a failure to write it is ignored.

@@ -41,16 +41,37 @@ int close_descriptor(int descriptor) {
 
 ReplacedFile::ReplacedFile(std::string destination) : destination_(std::move(destination)) {}
 
+ReplacedFile::ReplacedFile(OpenStream stream) : given_stream_(stream.descriptor) {}
+
 ReplacedFile::~ReplacedFile() {
-    if (descriptor_ >= 0) {
-        abandon();
-    }
+    abandon();
 }
 
 int ReplacedFile::create() {
+    if (given_stream_ >= 0) {
+        return stream_into(given_stream_);
+    }
     if (destination_.empty()) {
         return ENOENT;  // as open("") would say, before any work is done
     }
+    // The destination as the system finds it, links and all: the kernel
+    // follows the links of /proc (/dev/stdout, /proc/self/fd/1) to the pipe
+    // or terminal they stand for, which no link text names.
+    struct stat status {};
+    if (::stat(destination_.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            return create_not_regular(status);
+        }
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+    return create_regular();
+}
+
+// A destination that is a regular file, or does not exist: the links are
+// followed by hand, so that the file they lead to is replaced and the links
+// stay.
+int ReplacedFile::create_regular() {
     const LinkTarget target = follow_links(destination_);
     if (target.error != 0) {
         return target.error;
@@ -71,16 +92,52 @@ int ReplacedFile::create() {
     return create_replacement(target.path, exists);
 }
 
+// A destination that is not a regular file. A FIFO is opened for writing
+// only, which waits for a reader as every writer of a FIFO does (reading
+// it as well would hold its reading end and hide a reader that goes away).
+// Anything else is opened as it is, and streamed if it cannot seek (a
+// terminal).
+int ReplacedFile::create_not_regular(const struct stat& status) {
+    if (S_ISFIFO(status.st_mode)) {
+        descriptor_ = ::open(destination_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (descriptor_ < 0) {
+            return errno;
+        }
+        return stream_into(descriptor_);
+    }
+    if (const int error = create_in_place(); error != 0) {
+        return error;
+    }
+    if (::lseek(descriptor_, 0, SEEK_CUR) < 0 && errno == ESPIPE) {
+        return stream_into(descriptor_);
+    }
+    return 0;
+}
+
 // Opens the destination itself, as it is, for a file that is not regular.
-// Opened for reading too, as the dimension may be read back.
+// Opened for reading too, as the dimension may be read back; a terminal
+// never becomes the run's controlling terminal.
 int ReplacedFile::create_in_place() {
-    descriptor_ = ::open(destination_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    descriptor_ =
+        ::open(destination_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
     if (descriptor_ < 0) {
         return errno;
     }
     replaces_ = false;
     written_path_ = destination_;
     return 0;
+}
+
+// Puts the file together in an unnamed temporary file, to be copied into
+// `stream` by commit().
+int ReplacedFile::stream_into(int stream) {
+    replaces_ = false;
+    written_path_ = destination_;
+    const int error = streamed_.emplace(stream).create();
+    if (error != 0) {
+        abandon();
+    }
+    return error;
 }
 
 // Makes the temporary file beside `final_path` and remembers it for the
@@ -132,14 +189,23 @@ int ReplacedFile::give_old_file_attributes(const std::string& final_path,
 }
 
 int ReplacedFile::append(const char* bytes, std::size_t size) {
+    if (streamed_) {
+        return streamed_->append(bytes, size);
+    }
     return write_all(descriptor_, bytes, size);
 }
 
 int ReplacedFile::write_at(const char* bytes, std::size_t size, off_t offset) {
+    if (streamed_) {
+        return streamed_->write_at(bytes, size, offset);
+    }
     return write_all_at(descriptor_, bytes, size, offset);
 }
 
 int ReplacedFile::read_at(char* bytes, std::size_t size, off_t offset) {
+    if (streamed_) {
+        return streamed_->read_at(bytes, size, offset);
+    }
     return read_all_at(descriptor_, bytes, size, offset);
 }
 
@@ -150,6 +216,9 @@ int ReplacedFile::read_at(char* bytes, std::size_t size, off_t offset) {
 // again is all it takes. An fsync would raise the run on 1,000,000 circles
 // from 131 to 202 ms (median of 15; see the README).
 int ReplacedFile::commit() {
+    if (streamed_) {
+        return commit_streamed();
+    }
     const int error = close_descriptor(std::exchange(descriptor_, -1));
     if (!replaces_) {
         return error;
@@ -171,7 +240,25 @@ int ReplacedFile::commit() {
     return 0;
 }
 
+// Copies the file into its stream, then closes the stream if it was opened
+// here.
+int ReplacedFile::commit_streamed() {
+    const int error = streamed_->commit();
+    const int close_error = descriptor_ >= 0 ? close_descriptor(std::exchange(descriptor_, -1)) : 0;
+    return error != 0 ? error : close_error;
+}
+
+std::string ReplacedFile::failed_temporary_directory() const {
+    if (streamed_ && streamed_->temporary_file_failed()) {
+        return streamed_->temporary_directory();
+    }
+    return {};
+}
+
 void ReplacedFile::abandon() {
+    if (streamed_) {
+        streamed_->abandon();
+    }
     if (descriptor_ >= 0) {
         ::close(std::exchange(descriptor_, -1));
     }

@@ -29,6 +29,9 @@ PositionFile::PositionFile(PositionTarget& target, TextSink& console)
     : target_(target), console_(console), buffer_(POSITION_BUFFER_SIZE) {}
 
 int PositionFile::open() {
+    // Creating may wait, for the reader of a FIFO: a terminal shows what it
+    // has first.
+    console_.flush_before_wait();
     if (const int error = target_.create(); error != 0) {
         return error;
     }

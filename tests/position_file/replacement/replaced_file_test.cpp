@@ -1,15 +1,22 @@
 #include "position_file/replacement/replaced_file.h"
 #include "position_file/replacement/temporary_file_guard.h"
+#include "support/fifo_reader.h"
 #include "support/program_run.h"
+#include "support/started_program.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,9 +239,9 @@ TEST_F(ReplacedFileTest, OwnerIsKeptWhereTheSystemAllows) {
     EXPECT_EQ(status.st_gid, 65534U);
 }
 
-// A destination that is not a regular file is written where it is and stays.
+// A destination that is not a regular file and can seek is written where it
+// is and stays.
 TEST_F(ReplacedFileTest, FilesThatAreNotRegularAreWrittenInPlace) {
-    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
     std::filesystem::create_symlink("/dev/full", "full.tsp");
     std::filesystem::create_symlink("/dev/null", "null.tsp");
     struct InPlaceCase {
@@ -243,13 +250,14 @@ TEST_F(ReplacedFileTest, FilesThatAreNotRegularAreWrittenInPlace) {
         int write_at_error;
     };
     const std::vector<InPlaceCase> cases = {
-        {"full.tsp", ENOSPC, ENOSPC}, {"null.tsp", 0, 0}, {"fifo", 0, ESPIPE}};
+        {"full.tsp", ENOSPC, ENOSPC}, {"null.tsp", 0, 0}, {"/dev/null", 0, 0}};
     for (const InPlaceCase& row : cases) {
         SCOPED_TRACE(row.destination);
         const std::vector<std::string> names_before = directory_names(".");
         ReplacedFile file(row.destination);
         ASSERT_EQ(file.create(), 0);
         EXPECT_FALSE(file.replaces());
+        EXPECT_FALSE(file.streams());
         EXPECT_EQ(file.written_path(), row.destination);
         EXPECT_EQ(file.append("abc", 3), row.append_error);
         EXPECT_EQ(file.write_at("x", 1, 0), row.write_at_error);
@@ -262,6 +270,167 @@ TEST_F(ReplacedFileTest, FilesThatAreNotRegularAreWrittenInPlace) {
     }
     EXPECT_TRUE(is_link("full.tsp"));
     EXPECT_TRUE(is_link("null.tsp"));
+}
+
+// The reading side of a pseudo-terminal, whose other side passes bytes as
+// they are written; removed with the object.
+class PseudoTerminal {
+  public:
+    PseudoTerminal() {
+        controller_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_GE(controller_, 0);
+        EXPECT_EQ(::grantpt(controller_), 0);
+        EXPECT_EQ(::unlockpt(controller_), 0);
+        name_ = ::ptsname(controller_);
+        // Held open, so that its raw mode stays while the file is written.
+        terminal_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios settings{};
+        ::tcgetattr(terminal_, &settings);
+        ::cfmakeraw(&settings);
+        ::tcsetattr(terminal_, TCSANOW, &settings);
+        ::fcntl(controller_, F_SETFL, O_NONBLOCK);
+    }
+    ~PseudoTerminal() {
+        ::close(terminal_);
+        ::close(controller_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    [[nodiscard]] const std::string& name() const {
+        return name_;
+    }
+    // What has reached the terminal so far.
+    std::string read_now() const {
+        std::string bytes;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(controller_, buffer, sizeof buffer)) > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+
+  private:
+    int controller_ = -1;
+    int terminal_ = -1;
+    std::string name_;
+};
+
+// A pipe whose ends close with the object.
+struct Pipe {
+    int ends[2] = {-1, -1};
+    Pipe() {
+        EXPECT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    }
+    ~Pipe() {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    std::string read_now() const {
+        std::string bytes;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+};
+
+// A destination that cannot seek, as a test sets it up: the target, and
+// what has reached the destination so far.
+struct StreamCase {
+    std::string name;
+    std::function<std::unique_ptr<ReplacedFile>()> target;
+    std::function<std::string()> received;
+};
+
+// A destination that cannot seek gets nothing until the commit, and then
+// the whole file, count filled in; it stays what it was. An OpenStream
+// stays open.
+TEST_F(ReplacedFileTest, DestinationsThatCannotSeekGetTheWholeFileAtTheCommit) {
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+    std::filesystem::create_symlink("fifo", "link.tsp");
+    FifoReader fifo("fifo");
+    const PseudoTerminal terminal;
+    const Pipe pipe;
+    const std::vector<StreamCase> cases = {
+        {"a FIFO", [] { return std::make_unique<ReplacedFile>("fifo"); },
+         [&] { return fifo.read_now(); }},
+        {"a link to a FIFO", [] { return std::make_unique<ReplacedFile>("link.tsp"); },
+         [&] { return fifo.read_now(); }},
+        {"a terminal", [&] { return std::make_unique<ReplacedFile>(terminal.name()); },
+         [&] { return terminal.read_now(); }},
+        {"an open pipe", [&] { return std::make_unique<ReplacedFile>(OpenStream{pipe.ends[1]}); },
+         [&] { return pipe.read_now(); }},
+    };
+    for (const StreamCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<ReplacedFile> file = row.target();
+        ASSERT_EQ(write_through(*file), 0);
+        EXPECT_TRUE(file->streams());
+        EXPECT_FALSE(file->replaces());
+        EXPECT_EQ(row.received(), "");
+        ASSERT_EQ(file->commit(), 0);
+        // A terminal hands its bytes on a moment after they were written.
+        std::string received;
+        EXPECT_TRUE(wait_until([&] {
+            received += row.received();
+            return received.size() >= WRITTEN.size();
+        }));
+        EXPECT_EQ(received, WRITTEN);
+        EXPECT_EQ(file->failed_temporary_directory(), "");
+    }
+    EXPECT_NE(::fcntl(pipe.ends[1], F_GETFD), -1);
+    EXPECT_EQ(directory_names("."), (std::vector<std::string>{"fifo", "link.tsp"}));
+    EXPECT_TRUE(is_link("link.tsp"));
+}
+
+// An abandoned stream gets nothing: a FIFO's reader reads its end.
+TEST_F(ReplacedFileTest, AbandonedStreamGetsNothing) {
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+    FifoReader fifo("fifo");
+    {
+        ReplacedFile file("fifo");
+        ASSERT_EQ(write_through(file), 0);
+        file.abandon();
+    }
+    EXPECT_EQ(fifo.read(), "");
+    EXPECT_EQ(directory_names("."), std::vector<std::string>{"fifo"});
+}
+
+// The FIFO is opened for writing only: a reader that goes away leaves no
+// reader at all, and the copy fails with EPIPE, however little it is.
+TEST_F(ReplacedFileTest, FifoWhoseReaderWentFailsTheCommit) {
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+    FifoReader fifo("fifo");
+    ReplacedFile file("fifo");
+    ASSERT_EQ(write_through(file), 0);
+    fifo.close();
+    EXPECT_EQ(file.commit(), EPIPE);
+    EXPECT_EQ(file.failed_temporary_directory(), "");
+    file.abandon();
+}
+
+// A failure of the unnamed temporary file names its directory.
+TEST_F(ReplacedFileTest, StreamWithoutTemporaryFileNamesItsDirectory) {
+    const char* const previous = std::getenv("TMPDIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    const std::string missing = scratch_.file("missing");
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    const Pipe pipe;
+    ReplacedFile file(OpenStream{pipe.ends[1]});
+    EXPECT_EQ(file.create(), ENOENT);
+    EXPECT_EQ(file.failed_temporary_directory(), missing);
+    if (previous != nullptr) {
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
 }
 
 TEST_F(ReplacedFileTest, DestinationsThatCannotBeCreated) {

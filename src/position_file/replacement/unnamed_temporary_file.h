@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// A temporary file that no directory holds: a regular file, open for
+// reading and writing, that goes with its last descriptor however the
+// process ends, so that nothing is ever left behind. The position file is
+// put together in one when its destination cannot seek.
+
+// The directory for temporary files: $TMPDIR, or /tmp when that is unset
+// or empty.
+std::string temporary_files_directory();
+
+// An unnamed temporary file as opened: its descriptor, or -1 and the errno
+// of the failure.
+struct UnnamedFile {
+    int descriptor = -1;
+    int error = 0;
+};
+
+// Opens an unnamed temporary file in `directory` with O_TMPFILE or, where
+// the system or the file system does not offer it, with
+// open_named_then_unlinked.
+UnnamedFile open_unnamed_temporary_file(const std::string& directory);
+
+// The second way alone: a file made by mkostemp and unlinked at once. For
+// the short time it has a name, every signal is held back and the name is
+// in the temporary file guard, as every named temporary file of a run is.
+UnnamedFile open_named_then_unlinked(const std::string& directory);
