@@ -61,26 +61,34 @@ TEST(ConvertDrawing, PositionFileThatCannotBeCreated) {
 }
 
 // A read error after two circles, at the end of a line or within the third:
-// the two are shown, the piece in progress is dropped, the console says why,
-// and the file goes.
+// the two are shown, the piece in progress is dropped, the console says why
+// (the read's own errno, whichever it is), and the file goes.
 TEST(ConvertDrawing, ReadErrorDropsThePositionFile) {
+    struct ReadError {
+        int error;
+        std::string reason;
+    };
+    const std::vector<ReadError> errors = {{EIO, "Input/output error"},
+                                           {EBADF, "Bad file descriptor"}};
     for (const LineThreads& threads : THREAD_SETUPS) {
-        for (const std::size_t error_at : {2 * CIRCLE.size(), 2 * CIRCLE.size() + 5}) {
-            SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, error at " +
-                         std::to_string(error_at));
-            const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
-            MemorySource source(drawing, {CIRCLE.size()});
-            source.read_error_at = error_at;
-            source.read_error = EIO;
-            MemoryTarget target;
-            const ConsoleAndResult run = convert(source, target, threads);
-            EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
-            EXPECT_EQ(run.result.error, EIO);
-            EXPECT_EQ(run.console,
-                      " file: drawing.svg\n" + PROGRESS + PROGRESS +
-                          " file drawing.svg could not be read (Input/output error)...\n");
-            EXPECT_TRUE(target.abandoned);
-            EXPECT_FALSE(target.committed);
+        for (const ReadError& failure : errors) {
+            for (const std::size_t error_at : {2 * CIRCLE.size(), 2 * CIRCLE.size() + 5}) {
+                SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, " +
+                             failure.reason + " at " + std::to_string(error_at));
+                const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
+                MemorySource source(drawing, {CIRCLE.size()});
+                source.read_error_at = error_at;
+                source.read_error = failure.error;
+                MemoryTarget target;
+                const ConsoleAndResult run = convert(source, target, threads);
+                EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
+                EXPECT_EQ(run.result.error, failure.error);
+                EXPECT_EQ(run.console, " file: drawing.svg\n" + PROGRESS + PROGRESS +
+                                           " file drawing.svg could not be read (" +
+                                           failure.reason + ")...\n");
+                EXPECT_TRUE(target.abandoned);
+                EXPECT_FALSE(target.committed);
+            }
         }
     }
 }

@@ -126,7 +126,9 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     if (child == 0) {
         std::signal(SIGPIPE, SIG_DFL);
-        const int input = options.input_from_pipe ? input_pipe[0] : ::open("/dev/null", O_RDONLY);
+        const int input = options.input_from_pipe
+                              ? input_pipe[0]
+                              : ::open("/dev/null", options.input_write_only ? O_WRONLY : O_RDONLY);
         ::dup2(input, STDIN_FILENO);
         if (options.output_to_terminal) {
             ::setsid();
@@ -143,6 +145,12 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             ::dup2(output_pipe[1], STDOUT_FILENO);
         }
         ::dup2(error_pipe[1], STDERR_FILENO);
+        if (options.error_closed) {
+            ::close(STDERR_FILENO);
+        }
+        if (options.input_closed) {
+            ::close(STDIN_FILENO);
+        }
         if (options.file_size_limit != RLIM_INFINITY) {
             const rlimit limit{options.file_size_limit, options.file_size_limit};
             ::setrlimit(RLIMIT_FSIZE, &limit);

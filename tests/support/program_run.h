@@ -26,10 +26,18 @@ struct RunOptions {
     bool output_to_terminal = false;
     // The program starts with standard output closed.
     bool output_closed = false;
+    // The program starts with standard error closed; nothing it writes
+    // there is collected.
+    bool error_closed = false;
     // Standard input is a pipe that carries these bytes and then ends
     // (otherwise it is /dev/null).
     bool input_from_pipe = false;
     std::string input;
+    // Standard input is /dev/null opened for writing only, so that every
+    // read from it fails with EBADF.
+    bool input_write_only = false;
+    // The program starts with standard input closed.
+    bool input_closed = false;
     // The program runs as this user and group, with no supplementary
     // groups (only when the test runs as root; see can_run_as_other_user).
     bool as_other_user = false;
