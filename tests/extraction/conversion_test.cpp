@@ -141,26 +141,42 @@ TEST(ConvertDrawing, WriteFailureStopsTheRunAtOnce) {
 
 // 0x1A, NUL and a carriage return at every offset around the edges of the
 // reader's blocks, in a drawing of circle lines: the conversion agrees with
-// the plain reading wherever the byte falls.
+// the plain reading wherever the byte falls, on one thread and with helpers,
+// to a console that nobody watches and to a watched one that is given reads
+// of one block (shorter than a batch and its carried bytes).
 TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
     std::string lines;
     while (lines.size() < 2 * DRAWING_BLOCK_SIZE + 200) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}}) {
+    struct EdgeSetup {
+        std::string name;
+        LineThreads threads;
+        Chunking chunking;
+        ConsoleWatch watch;
+    };
+    const std::vector<EdgeSetup> setups = {
+        {"one thread", {}, {}, ConsoleWatch::UNWATCHED},
+        {"2 helpers", {2, DRAWING_BLOCK_SIZE}, {}, ConsoleWatch::UNWATCHED},
+        {"one thread, watched", {}, {DRAWING_BLOCK_SIZE}, ConsoleWatch::WATCHED},
+        {"2 helpers, watched",
+         {2, DRAWING_BLOCK_SIZE},
+         {DRAWING_BLOCK_SIZE},
+         ConsoleWatch::WATCHED},
+    };
+    for (const EdgeSetup& setup : setups) {
         for (const std::string_view special : specials) {
             for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
                 for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
                     std::string drawing = lines;
                     drawing.insert(offset, special);
-                    const std::string difference =
-                        describe_difference(expected_conversion(reference_extraction(drawing)),
-                                            convert_in_memory(drawing, {}, "drawing.svg",
-                                                              DrawingReader::LINES, threads));
-                    ASSERT_EQ(difference, "")
-                        << "byte " << static_cast<int>(special[0]) << " at offset " << offset
-                        << " with " << threads.helper_threads << " helpers";
+                    const std::string difference = describe_difference(
+                        expected_conversion(reference_extraction(drawing)),
+                        convert_in_memory(drawing, setup.chunking, "drawing.svg",
+                                          DrawingReader::LINES, setup.threads, setup.watch));
+                    ASSERT_EQ(difference, "") << "byte " << static_cast<int>(special[0])
+                                              << " at offset " << offset << ", " << setup.name;
                 }
             }
         }
