@@ -114,7 +114,7 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         ::close(output_pipe[0]);
         output_pipe[0] = open_terminal(terminal_name);
     }
-    const std::string binary = dravik_binary();
+    const std::string binary = options.binary.empty() ? dravik_binary() : options.binary;
     std::vector<char*> argv = program_arguments(binary, arguments);
 
     // A program that ends before it has read all its input must not end
@@ -218,6 +218,36 @@ ScratchDirectory::~ScratchDirectory() {
 
 std::string ScratchDirectory::file(std::string_view name) const {
     return path_ + "/" + std::string(name);
+}
+
+CopyForOtherUser::CopyForOtherUser(const RunOptions& other_user) {
+    namespace fs = std::filesystem;
+    const std::string copy = directory_.file("dravik");
+    const fs::perms everyone_runs = fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec;
+    std::error_code error;
+    fs::copy_file(dravik_binary(), copy, error);
+    if (!error) {
+        fs::permissions(copy, everyone_runs, error);
+    }
+    if (!error) {
+        fs::permissions(directory_.path(), everyone_runs, error);
+    }
+    if (error) {
+        problem_ = "cannot copy dravik to " + copy + ": " + error.message();
+        return;
+    }
+    RunOptions options = other_user;
+    options.as_other_user = true;
+    options.binary = copy;
+    const ProgramResult result = run_dravik(directory_.path(), {"-V"}, options);
+    if (result.exit_status != 0) {
+        problem_ = "user " + std::to_string(options.user) + " cannot run a copy of dravik in " +
+                   directory_.path() + " (exit status " + std::to_string(result.exit_status) + ")";
+        return;
+    }
+    path_ = copy;
 }
 
 std::vector<std::string> directory_names(const std::string& directory) {
