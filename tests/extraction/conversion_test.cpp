@@ -165,14 +165,16 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
          {DRAWING_BLOCK_SIZE},
          ConsoleWatch::WATCHED},
     };
-    for (const EdgeSetup& setup : setups) {
-        for (const std::string_view special : specials) {
-            for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
-                for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
-                    std::string drawing = lines;
-                    drawing.insert(offset, special);
+    for (const std::string_view special : specials) {
+        for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
+            for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
+                std::string drawing = lines;
+                drawing.insert(offset, special);
+                const ConversionOutput expected =
+                    expected_conversion(reference_extraction(drawing));
+                for (const EdgeSetup& setup : setups) {
                     const std::string difference = describe_difference(
-                        expected_conversion(reference_extraction(drawing)),
+                        expected,
                         convert_in_memory(drawing, setup.chunking, "drawing.svg",
                                           DrawingReader::LINES, setup.threads, setup.watch));
                     ASSERT_EQ(difference, "") << "byte " << static_cast<int>(special[0])
