@@ -284,8 +284,9 @@ TEST(Console, ClosedStandardOutputLeavesThePositionFileClean) {
 }
 
 // Started with standard error or standard input closed, the program runs as
-// with either open on /dev/null: no note reaches a file it opens, and a
-// closed standard input reads as empty.
+// with it open: no note reaches a file it opens (positions.tsp is the file
+// of a run with standard error open), and a closed standard input reads as
+// an empty drawing, as /dev/null does.
 TEST(Console, ClosedStandardErrorOrInputChangesNothingElse) {
     struct ClosedCase {
         std::string name;
