@@ -11,9 +11,11 @@
 
 // The program's own conversion of an in-memory drawing (convert_drawing:
 // block reader, text filter, piece splitter, scanner, console and node
-// lines), on one thread and with helper threads, against the plain
-// byte-at-a-time reading. The first byte of the input says how the drawing
-// is cut into blocks; the rest is the drawing. Any difference is a crash.
+// lines), on one thread and with helper threads, to a console that nobody
+// watches or to a watched one, against the plain byte-at-a-time reading. The
+// first byte of the input says how the drawing is cut into blocks, whether
+// helpers run and whether the console is watched; the rest is the drawing.
+// Any difference is a crash.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
@@ -27,13 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // to 64 bytes, so that batches end anywhere.
     const bool with_helpers = (data[0] & 3U) == 0;
     const LineThreads setups[] = {{0, LINE_BATCH_SIZE}, {2, std::size_t{data[0]} / 4 + 1}};
+    // For half the inputs the console is watched, as a terminal is: the
+    // reading then takes what each read brings without waiting for more.
+    const ConsoleWatch watch =
+        (data[0] & 4U) != 0 ? ConsoleWatch::WATCHED : ConsoleWatch::UNWATCHED;
     for (const LineThreads& threads : std::span(setups, with_helpers ? 2 : 1)) {
-        const std::string difference = describe_difference(
-            expected,
-            convert_in_memory(drawing, chunking, "drawing.svg", DrawingReader::LINES, threads));
+        const std::string difference =
+            describe_difference(expected, convert_in_memory(drawing, chunking, "drawing.svg",
+                                                            DrawingReader::LINES, threads, watch));
         if (!difference.empty()) {
-            std::fprintf(stderr, "extraction differs (first byte %u, %zu helpers): %s\n", data[0],
-                         threads.helper_threads, difference.c_str());
+            std::fprintf(stderr, "extraction differs (first byte %u, %zu helpers%s): %s\n", data[0],
+                         threads.helper_threads, watch == ConsoleWatch::WATCHED ? ", watched" : "",
+                         difference.c_str());
             std::abort();
         }
     }

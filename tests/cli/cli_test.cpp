@@ -230,6 +230,28 @@ TEST(Failures, ReadErrorRemovesThePositionFile) {
     EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
 }
 
+// Standard input opened for writing only: every read fails with EBADF, and
+// both the console and standard error give that reason, whichever reader
+// reads and on however many threads.
+TEST(Failures, ReadErrorOfStandardInputGivesItsOwnReason) {
+    const std::vector<std::vector<std::string>> argument_lists = {
+        {"-"}, {"-T1", "-"}, {"-T2", "-"}, {"-x", "-"}};
+    for (const std::vector<std::string>& arguments : argument_lists) {
+        SCOPED_TRACE(arguments.front());
+        ScratchDirectory scratch;
+        RunOptions options;
+        options.input_write_only = true;
+        const ProgramResult result =
+            run_checked(scratch, arguments,
+                        "dravik: cannot read standard input: Bad file descriptor\n", options);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.output, run_start("-") +
+                                     " file - could not be read (Bad file descriptor)...\n" +
+                                     end_line(INPUT_NOT_VALID));
+        EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
+    }
+}
+
 // A console reader that goes away does not stop the conversion.
 TEST(Console, ReaderThatGoesAwayDoesNotStopTheRun) {
     ScratchDirectory scratch;
@@ -259,6 +281,44 @@ TEST(Console, ClosedStandardOutputLeavesThePositionFileClean) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(read_file(scratch.file("positions.tsp")),
               HEADER_BEFORE_COUNT + "1      " + HEADER_AFTER_COUNT + "1   5.000  -0.000\r\nEOF");
+}
+
+// Started with standard error or standard input closed, the program runs as
+// with it open: no note reaches a file it opens (positions.tsp is the file
+// of a run with standard error open), and a closed standard input reads as
+// an empty drawing, as /dev/null does.
+TEST(Console, ClosedStandardErrorOrInputChangesNothingElse) {
+    struct ClosedCase {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string input;  // a pipe with these bytes; none: /dev/null
+        bool error_closed;
+        bool input_closed;
+    };
+    const std::vector<ClosedCase> cases = {
+        {"standard error closed, a note due", {"-x", "-"}, "<circle cx=\"50%\"/>", true, false},
+        {"standard input closed", {"-"}, "", false, true},
+    };
+    for (const ClosedCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScratchDirectory scratch;
+        RunOptions options;
+        options.input_from_pipe = !row.input.empty();
+        options.input = row.input;
+        const ProgramResult open_run = run_dravik(scratch.path(), row.arguments, options);
+        EXPECT_EQ(open_run.exit_status, 0);
+        EXPECT_NE(open_run.error_output, "");
+        const std::string positions = read_file(scratch.file("positions.tsp"));
+        ASSERT_EQ(::unlink(scratch.file("positions.tsp").c_str()), 0);
+
+        options.error_closed = row.error_closed;
+        options.input_closed = row.input_closed;
+        const ProgramResult result = run_checked(
+            scratch, row.arguments, row.error_closed ? "" : open_run.error_output, options);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, open_run.output);
+        EXPECT_EQ(read_file(scratch.file("positions.tsp")), positions);
+    }
 }
 
 // On a terminal the screen is cleared first; the texts that follow are the

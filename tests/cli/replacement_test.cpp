@@ -236,6 +236,11 @@ TEST(Permissions, OrdinaryUserFailuresSayWhy) {
     if (!can_run_as_other_user()) {
         GTEST_SKIP() << "needs root to run the program as nobody";
     }
+    // The build tree may be out of that user's reach.
+    const CopyForOtherUser program;
+    if (program.path().empty()) {
+        GTEST_SKIP() << program.problem();
+    }
     struct PermissionCase {
         std::string name;
         mode_t directory_mode;
@@ -269,6 +274,7 @@ TEST(Permissions, OrdinaryUserFailuresSayWhy) {
         const std::vector<std::string> names_before = directory_names(scratch.path());
         RunOptions options;
         options.as_other_user = true;
+        options.binary = program.path();
         const ProgramResult result = run_dravik(scratch.path(), {"drawing.svg"}, options);
         EXPECT_EQ(result.exit_status, 1);
         const std::string expected_error = row.error_output == not_created

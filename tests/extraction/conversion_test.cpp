@@ -61,26 +61,34 @@ TEST(ConvertDrawing, PositionFileThatCannotBeCreated) {
 }
 
 // A read error after two circles, at the end of a line or within the third:
-// the two are shown, the piece in progress is dropped, the console says why,
-// and the file goes.
+// the two are shown, the piece in progress is dropped, the console says why
+// (the read's own errno, whichever it is), and the file goes.
 TEST(ConvertDrawing, ReadErrorDropsThePositionFile) {
+    struct ReadError {
+        int error;
+        std::string reason;
+    };
+    const std::vector<ReadError> errors = {{EIO, "Input/output error"},
+                                           {EBADF, "Bad file descriptor"}};
     for (const LineThreads& threads : THREAD_SETUPS) {
-        for (const std::size_t error_at : {2 * CIRCLE.size(), 2 * CIRCLE.size() + 5}) {
-            SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, error at " +
-                         std::to_string(error_at));
-            const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
-            MemorySource source(drawing, {CIRCLE.size()});
-            source.read_error_at = error_at;
-            source.read_error = EIO;
-            MemoryTarget target;
-            const ConsoleAndResult run = convert(source, target, threads);
-            EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
-            EXPECT_EQ(run.result.error, EIO);
-            EXPECT_EQ(run.console,
-                      " file: drawing.svg\n" + PROGRESS + PROGRESS +
-                          " file drawing.svg could not be read (Input/output error)...\n");
-            EXPECT_TRUE(target.abandoned);
-            EXPECT_FALSE(target.committed);
+        for (const ReadError& failure : errors) {
+            for (const std::size_t error_at : {2 * CIRCLE.size(), 2 * CIRCLE.size() + 5}) {
+                SCOPED_TRACE(std::to_string(threads.helper_threads) + " helpers, " +
+                             failure.reason + " at " + std::to_string(error_at));
+                const std::string drawing = CIRCLE + CIRCLE + CIRCLE;
+                MemorySource source(drawing, {CIRCLE.size()});
+                source.read_error_at = error_at;
+                source.read_error = failure.error;
+                MemoryTarget target;
+                const ConsoleAndResult run = convert(source, target, threads);
+                EXPECT_EQ(run.result.status, ConversionStatus::READ_FAILED);
+                EXPECT_EQ(run.result.error, failure.error);
+                EXPECT_EQ(run.console, " file: drawing.svg\n" + PROGRESS + PROGRESS +
+                                           " file drawing.svg could not be read (" +
+                                           failure.reason + ")...\n");
+                EXPECT_TRUE(target.abandoned);
+                EXPECT_FALSE(target.committed);
+            }
         }
     }
 }
@@ -133,26 +141,44 @@ TEST(ConvertDrawing, WriteFailureStopsTheRunAtOnce) {
 
 // 0x1A, NUL and a carriage return at every offset around the edges of the
 // reader's blocks, in a drawing of circle lines: the conversion agrees with
-// the plain reading wherever the byte falls.
+// the plain reading wherever the byte falls, on one thread and with helpers,
+// to a console that nobody watches and to a watched one that is given reads
+// of one block (shorter than a batch and its carried bytes).
 TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
     std::string lines;
     while (lines.size() < 2 * DRAWING_BLOCK_SIZE + 200) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}}) {
-        for (const std::string_view special : specials) {
-            for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
-                for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
-                    std::string drawing = lines;
-                    drawing.insert(offset, special);
-                    const std::string difference =
-                        describe_difference(expected_conversion(reference_extraction(drawing)),
-                                            convert_in_memory(drawing, {}, "drawing.svg",
-                                                              DrawingReader::LINES, threads));
-                    ASSERT_EQ(difference, "")
-                        << "byte " << static_cast<int>(special[0]) << " at offset " << offset
-                        << " with " << threads.helper_threads << " helpers";
+    struct EdgeSetup {
+        std::string name;
+        LineThreads threads;
+        Chunking chunking;
+        ConsoleWatch watch;
+    };
+    const std::vector<EdgeSetup> setups = {
+        {"one thread", {}, {}, ConsoleWatch::UNWATCHED},
+        {"2 helpers", {2, DRAWING_BLOCK_SIZE}, {}, ConsoleWatch::UNWATCHED},
+        {"one thread, watched", {}, {DRAWING_BLOCK_SIZE}, ConsoleWatch::WATCHED},
+        {"2 helpers, watched",
+         {2, DRAWING_BLOCK_SIZE},
+         {DRAWING_BLOCK_SIZE},
+         ConsoleWatch::WATCHED},
+    };
+    for (const std::string_view special : specials) {
+        for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
+            for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
+                std::string drawing = lines;
+                drawing.insert(offset, special);
+                const ConversionOutput expected =
+                    expected_conversion(reference_extraction(drawing));
+                for (const EdgeSetup& setup : setups) {
+                    const std::string difference = describe_difference(
+                        expected,
+                        convert_in_memory(drawing, setup.chunking, "drawing.svg",
+                                          DrawingReader::LINES, setup.threads, setup.watch));
+                    ASSERT_EQ(difference, "") << "byte " << static_cast<int>(special[0])
+                                              << " at offset " << offset << ", " << setup.name;
                 }
             }
         }

@@ -28,11 +28,11 @@ std::string first_difference(std::string_view what, const std::string& expected,
 }  // namespace
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
-                                   std::string_view name, DrawingReader reader,
-                                   LineThreads threads) {
+                                   std::string_view name, DrawingReader reader, LineThreads threads,
+                                   ConsoleWatch watch) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
-    MemoryConsole console(4096);
+    MemoryConsole console(4096, watch);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;

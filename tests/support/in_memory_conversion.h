@@ -26,11 +26,13 @@ struct LineThreads {
     std::size_t batch_size = LINE_BATCH_SIZE;
 };
 
-// Converts the drawing, named `name` on the console, with the reader given.
+// Converts the drawing, named `name` on the console, with the reader given,
+// to a console that is watched or not.
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name = "drawing.svg",
                                    DrawingReader reader = DrawingReader::LINES,
-                                   LineThreads threads = {});
+                                   LineThreads threads = {},
+                                   ConsoleWatch watch = ConsoleWatch::UNWATCHED);
 
 // What a conversion that reads as `reading` writes: the console text from
 // the file line to the summary, and the whole position file.

@@ -49,10 +49,20 @@ class MemorySource final : public ByteSource {
     std::size_t chunk_index_ = 0;
 };
 
+// Whether someone watches the console as its text comes, as on a terminal.
+// A watched console is shown its text before the run waits for more of the
+// drawing, and the reading may take its blocks differently; the bytes of
+// the console and of the position file must not change.
+enum class ConsoleWatch { UNWATCHED, WATCHED };
+
 // Console text collected in a string, handed on in deliveries of any size.
 class MemoryConsole final : public TextSink {
   public:
-    explicit MemoryConsole(std::size_t capacity = std::size_t{64} * 1024) : TextSink(capacity) {}
+    explicit MemoryConsole(std::size_t capacity = std::size_t{64} * 1024,
+                           ConsoleWatch watch = ConsoleWatch::UNWATCHED)
+        : TextSink(capacity) {
+        set_watched(watch == ConsoleWatch::WATCHED);
+    }
     std::string text;
 
   protected:

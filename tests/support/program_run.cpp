@@ -157,7 +157,7 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
         ::close(output_pipe[0]);
         output_pipe[0] = open_terminal(terminal_name);
     }
-    const std::string binary = dravik_binary();
+    const std::string binary = options.binary.empty() ? dravik_binary() : options.binary;
     std::vector<char*> argv = program_arguments(binary, arguments);
     std::vector<std::string> environment;
     std::vector<char*> envp = program_environment(options.environment, environment);
@@ -171,7 +171,9 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
     }
     if (child == 0) {
         std::signal(SIGPIPE, SIG_DFL);
-        const int input = options.input_from_pipe ? input_pipe[0] : ::open("/dev/null", O_RDONLY);
+        const int input = options.input_from_pipe
+                              ? input_pipe[0]
+                              : ::open("/dev/null", options.input_write_only ? O_WRONLY : O_RDONLY);
         ::dup2(input, STDIN_FILENO);
         if (options.output_to_terminal) {
             ::setsid();
@@ -192,6 +194,12 @@ ProgramResult run_dravik(const std::string& directory, const std::vector<std::st
             ::dup2(output_pipe[1], STDOUT_FILENO);
         }
         ::dup2(error_pipe[1], STDERR_FILENO);
+        if (options.error_closed) {
+            ::close(STDERR_FILENO);
+        }
+        if (options.input_closed) {
+            ::close(STDIN_FILENO);
+        }
         if (options.file_size_limit != RLIM_INFINITY) {
             const rlimit limit{options.file_size_limit, options.file_size_limit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -260,6 +268,36 @@ ScratchDirectory::~ScratchDirectory() {
 
 std::string ScratchDirectory::file(std::string_view name) const {
     return path_ + "/" + std::string(name);
+}
+
+CopyForOtherUser::CopyForOtherUser(const RunOptions& other_user) {
+    namespace fs = std::filesystem;
+    const std::string copy = directory_.file("dravik");
+    const fs::perms everyone_runs = fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec;
+    std::error_code error;
+    fs::copy_file(dravik_binary(), copy, error);
+    if (!error) {
+        fs::permissions(copy, everyone_runs, error);
+    }
+    if (!error) {
+        fs::permissions(directory_.path(), everyone_runs, error);
+    }
+    if (error) {
+        problem_ = "cannot copy dravik to " + copy + ": " + error.message();
+        return;
+    }
+    RunOptions options = other_user;
+    options.as_other_user = true;
+    options.binary = copy;
+    const ProgramResult result = run_dravik(directory_.path(), {"-V"}, options);
+    if (result.exit_status != 0) {
+        problem_ = "user " + std::to_string(options.user) + " cannot run a copy of dravik in " +
+                   directory_.path() + " (exit status " + std::to_string(result.exit_status) + ")";
+        return;
+    }
+    path_ = copy;
 }
 
 std::vector<std::string> directory_names(const std::string& directory) {

@@ -35,17 +35,28 @@ struct RunOptions {
     bool output_to_terminal = false;
     // The program starts with standard output closed.
     bool output_closed = false;
+    // The program starts with standard error closed; nothing it writes
+    // there is collected.
+    bool error_closed = false;
     // Standard input is a pipe that carries these bytes and then ends
     // (otherwise it is /dev/null).
     bool input_from_pipe = false;
     std::string input;
     // Entries "NAME=value" added to the program's environment.
     std::vector<std::string> environment;
+    // Standard input is /dev/null opened for writing only, so that every
+    // read from it fails with EBADF.
+    bool input_write_only = false;
+    // The program starts with standard input closed.
+    bool input_closed = false;
     // The program runs as this user and group, with no supplementary
     // groups (only when the test runs as root; see can_run_as_other_user).
     bool as_other_user = false;
     uid_t user = 65534;
     gid_t group = 65534;
+    // The program to run, when not the built one (dravik_binary()): a copy
+    // that the other user can reach (see CopyForOtherUser).
+    std::string binary;
 };
 
 // True when the tests may run the program as another user (they run as root).
@@ -92,6 +103,29 @@ class ScratchDirectory {
 
   private:
     std::string path_;
+};
+
+// A copy of the built program that the other user of RunOptions can run,
+// for a build tree that user cannot reach (a clone in root's home folder,
+// mode 0700, say): in a scratch directory of its own that everyone may
+// enter, the copy executable by everyone. Its path is empty, and problem()
+// says why, when that user cannot run the copy either (a temporary
+// directory out of their reach, or one where nothing may be executed).
+class CopyForOtherUser {
+  public:
+    explicit CopyForOtherUser(const RunOptions& other_user = {});
+
+    const std::string& path() const {
+        return path_;
+    }
+    const std::string& problem() const {
+        return problem_;
+    }
+
+  private:
+    ScratchDirectory directory_;
+    std::string path_;
+    std::string problem_;
 };
 
 // Whole content of a file (empty if it cannot be read); whether a path exists

@@ -12,7 +12,8 @@
 // filter, piece splitter, scanner and line writers, against the plain
 // byte-at-a-time reading: every drawing must give the same console text and
 // the same position file, however it is cut into blocks, on one thread or
-// in batches on helper threads.
+// in batches on helper threads, to a console that nobody watches or to one
+// that is watched as a terminal is.
 
 namespace {
 
@@ -20,12 +21,15 @@ struct NamedChunking {
     std::string name;
     Chunking chunking;
     LineThreads threads;  // on one thread unless it names helpers
+    ConsoleWatch watch = ConsoleWatch::UNWATCHED;
 };
 
 // The drawing whole, byte by byte, in blocks around the piece length, in
 // large blocks and in random blocks; on one thread, and with helper threads
 // whose batches end anywhere (batches of one byte end after each read, those
-// of 199 and 200 bytes near the piece limit).
+// of 199 and 200 bytes near the piece limit). A watched console takes the
+// same bytes: some cuts are repeated with one, with reads shorter than the
+// reader's blocks and than the batches.
 std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t seed) {
     return {
         {"whole", {std::max<std::size_t>(drawing_size, 1)}, {}},
@@ -45,6 +49,17 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
          random_chunking(drawing_size, seed + 3, 3),
          {1, 200}},
         {"4096 bytes, 2 helpers, batches of 1000", {4096}, {2, 1000}},
+        {"1 byte, watched", {1}, {}, ConsoleWatch::WATCHED},
+        {"random up to 300 bytes, watched",
+         random_chunking(drawing_size, seed + 1, 300),
+         {},
+         ConsoleWatch::WATCHED},
+        {"200 bytes, 2 helpers, batches of 1000, watched", {200}, {2, 1000}, ConsoleWatch::WATCHED},
+        {"random up to 300 bytes, 3 helpers, batches of 199, watched",
+         random_chunking(drawing_size, seed + 2, 300),
+         {3, 199},
+         ConsoleWatch::WATCHED},
+        {"4096 bytes, 2 helpers, watched", {4096}, {2, LINE_BATCH_SIZE}, ConsoleWatch::WATCHED},
     };
 }
 
@@ -54,9 +69,9 @@ bool readings_agree(const std::string& drawing, std::uint64_t seed) {
     const ConversionOutput expected = expected_conversion(reference_extraction(drawing));
     bool agree = true;
     for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
-        const std::string difference =
-            describe_difference(expected, convert_in_memory(drawing, cut.chunking, "drawing.svg",
-                                                            DrawingReader::LINES, cut.threads));
+        const std::string difference = describe_difference(
+            expected, convert_in_memory(drawing, cut.chunking, "drawing.svg", DrawingReader::LINES,
+                                        cut.threads, cut.watch));
         EXPECT_EQ(difference, "") << "cut: " << cut.name;
         agree = agree && difference.empty();
     }

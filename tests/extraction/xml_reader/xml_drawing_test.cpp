@@ -186,6 +186,11 @@ TEST(XmlDrawing, AppliesTheTransformsOfTheCircleAndOfEveryAncestor) {
          drawing("<g transform=\"translate(10) , scale(3)\">"
                  "<circle cx=\"1\" cy=\"1\" r=\"1\"/></g>"),
          {at(13, 3, 3)}},
+        // A mirror turns the determinant negative; the radius stays as drawn.
+        {"a mirrored circle and a mirrored group",
+         drawing("<circle cx=\"1\" cy=\"2\" r=\"3\" transform=\"scale(-1,1)\"/>\n"
+                 "<g transform=\"scale(-1,1)\"><circle cx=\"1\" cy=\"2\" r=\"3\"/></g>\n"),
+         {at(-1, 2, 3), at(-1, 2, 3)}},
         {"a transform on the root",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" transform=\"translate(1 2)\">"
          "<circle cx=\"1\" cy=\"1\" r=\"1\"/></svg>",

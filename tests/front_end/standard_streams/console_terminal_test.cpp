@@ -51,10 +51,14 @@ void set_terminal_mode(int terminal, CarriageReturns carriage_returns) {
     ::tcsetattr(terminal, TCSANOW, &settings);
 }
 
-// Starts dravik on the drawing in the directory, its standard output a
-// terminal of `columns` columns (0: a terminal that does not tell).
-TerminalRun start_on_terminal(const std::string& directory, const std::string& drawing,
-                              unsigned short columns, CarriageReturns carriage_returns) {
+// Starts dravik with the arguments in the directory, its standard output a
+// terminal of `columns` columns (0: a terminal that does not tell) and its
+// standard input the file at `input` (opened for reading when the program
+// starts).
+TerminalRun start_on_terminal(const std::string& directory,
+                              const std::vector<std::string>& arguments, unsigned short columns,
+                              CarriageReturns carriage_returns,
+                              const std::string& input = "/dev/null") {
     TerminalRun run;
     run.controller = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (run.controller < 0 || ::grantpt(run.controller) != 0 || ::unlockpt(run.controller) != 0) {
@@ -64,17 +68,19 @@ TerminalRun start_on_terminal(const std::string& directory, const std::string& d
     const winsize size{24, columns, 0, 0};
     ::ioctl(run.controller, TIOCSWINSZ, &size);
     const std::string binary = dravik_binary();
+    std::vector<char*> argv = program_arguments(binary, arguments);
     run.child = ::fork();
     if (run.child == 0) {
         ::setsid();
         const int terminal = ::open(terminal_name.c_str(), O_RDWR);
         const int null_device = ::open("/dev/null", O_RDWR);
         set_terminal_mode(terminal, carriage_returns);
-        ::dup2(null_device, STDIN_FILENO);
         ::dup2(terminal, STDOUT_FILENO);
         ::dup2(null_device, STDERR_FILENO);
-        if (::chdir(directory.c_str()) == 0) {
-            ::execl(binary.c_str(), binary.c_str(), drawing.c_str(), static_cast<char*>(nullptr));
+        const int standard_input = ::open(input.c_str(), O_RDONLY);
+        if (standard_input >= 0 && ::dup2(standard_input, STDIN_FILENO) >= 0 &&
+            ::chdir(directory.c_str()) == 0) {
+            ::execv(binary.c_str(), argv.data());
         }
         ::_exit(127);
     }
@@ -133,7 +139,7 @@ std::string finish(TerminalRun& run) {
 
 std::string run_on_terminal(const ScratchDirectory& scratch, unsigned short columns,
                             CarriageReturns carriage_returns = CarriageReturns::AS_THEY_ARE) {
-    TerminalRun run = start_on_terminal(scratch.path(), "drawing.svg", columns, carriage_returns);
+    TerminalRun run = start_on_terminal(scratch.path(), {"drawing.svg"}, columns, carriage_returns);
     return finish(run);
 }
 
@@ -242,29 +248,48 @@ TEST(ConsoleOnTerminal, EveryByteWhereLeavingOneOutWouldShow) {
     }
 }
 
+// The drawing comes from a pipe that the test holds open: what the program
+// has printed for the part that has come must reach the terminal while it
+// waits for more, on one thread as with helper threads, from a named pipe
+// as from standard input.
 TEST(ConsoleOnTerminal, TextReachesTheTerminalWhileTheDrawingWaits) {
-    ScratchDirectory scratch;
-    const std::string drawing_path = scratch.file("drawing.svg");
-    ASSERT_EQ(::mkfifo(drawing_path.c_str(), 0600), 0);
-    TerminalRun run =
-        start_on_terminal(scratch.path(), "drawing.svg", 80, CarriageReturns::AS_THEY_ARE);
-    const int drawing = open_pipe_for_writing(drawing_path);
-    ASSERT_GE(drawing, 0);
-    const std::string first_part =
-        "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
-        "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n<circle cx=\"7\"/>\n";
-    ASSERT_EQ(::write(drawing, first_part.data(), first_part.size()),
-              static_cast<ssize_t>(first_part.size()));
-    // The program now waits for more of the drawing; what it has printed so
-    // far must be on the terminal meanwhile.
-    const std::string last_progress = " pos.:   7.000   8.000 / rad.:   9.000             \r";
-    EXPECT_TRUE(read_terminal_until(run, last_progress + " unknown position...\n"));
-    const std::string last_part = "<circle cx=\"10\" cy=\"11\" r=\"12\"/>\n";
-    ASSERT_EQ(::write(drawing, last_part.data(), last_part.size()),
-              static_cast<ssize_t>(last_part.size()));
-    ::close(drawing);
-    const std::string output = finish(run);
-    EXPECT_NE(output.find(" number of positions: 4 "), std::string::npos);
+    struct WaitCase {
+        std::string name;
+        std::vector<std::string> arguments;
+        bool drawing_on_standard_input;
+    };
+    const std::vector<WaitCase> cases = {
+        {"default threads", {"drawing.svg"}, false},
+        {"one thread", {"-T1", "drawing.svg"}, false},
+        {"one thread, standard input", {"-T1", "-"}, true},
+        {"two helper threads, standard input", {"-T2", "-"}, true},
+    };
+    for (const WaitCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScratchDirectory scratch;
+        const std::string drawing_path = scratch.file("drawing.svg");
+        ASSERT_EQ(::mkfifo(drawing_path.c_str(), 0600), 0);
+        TerminalRun run =
+            start_on_terminal(scratch.path(), row.arguments, 80, CarriageReturns::AS_THEY_ARE,
+                              row.drawing_on_standard_input ? drawing_path : "/dev/null");
+        const int drawing = open_pipe_for_writing(drawing_path);
+        ASSERT_GE(drawing, 0);
+        const std::string first_part =
+            "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
+            "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n<circle cx=\"7\"/>\n";
+        ASSERT_EQ(::write(drawing, first_part.data(), first_part.size()),
+                  static_cast<ssize_t>(first_part.size()));
+        // The program now waits for more of the drawing; what it has printed
+        // so far must be on the terminal meanwhile.
+        const std::string last_progress = " pos.:   7.000   8.000 / rad.:   9.000             \r";
+        EXPECT_TRUE(read_terminal_until(run, last_progress + " unknown position...\n"));
+        const std::string last_part = "<circle cx=\"10\" cy=\"11\" r=\"12\"/>\n";
+        ASSERT_EQ(::write(drawing, last_part.data(), last_part.size()),
+                  static_cast<ssize_t>(last_part.size()));
+        ::close(drawing);
+        const std::string output = finish(run);
+        EXPECT_NE(output.find(" number of positions: 4 "), std::string::npos);
+    }
 }
 
 }  // namespace
