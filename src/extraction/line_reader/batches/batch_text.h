@@ -2,6 +2,7 @@
 
 #include "position_file/field/coordinate_field.h"
 #include "position_file/tsplib/node_line.h"
+#include "position_file/tsplib/node_numbers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,7 +91,7 @@ class NodeTails {
         std::int64_t number = first_number;
         for (const std::uint16_t length : lengths_) {
             char* const line = lines_.reserve(NODE_LINE_CAPACITY);
-            lines_.commit(number_node_tail(line, number, std::string_view(tail, length)));
+            lines_.commit(number_node_tail(line, numbers_, number, std::string_view(tail, length)));
             tail += length;
             ++number;
         }
@@ -109,5 +110,6 @@ class NodeTails {
     GrowingText tails_;
     std::vector<std::uint16_t> lengths_;  // a tail is shorter than NODE_LINE_CAPACITY
     GrowingText lines_;
+    NodeNumbers numbers_;  // the texts of the numbers of this helper's lines
 };
 static_assert(NODE_LINE_CAPACITY <= 0xffff, "a tail's length fits 16 bits");
