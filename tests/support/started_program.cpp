@@ -43,9 +43,16 @@ StartedProgram::StartedProgram(const std::string& directory,
 
 StartedProgram::~StartedProgram() {
     if (child_ > 0) {
-        ::kill(child_, SIGKILL);
+        if (!status_) {
+            ::kill(child_, SIGKILL);
+        }
         wait();
     }
+}
+
+bool StartedProgram::enlarge_input(std::size_t capacity) {
+    const int size = ::fcntl(input_, F_SETPIPE_SZ, static_cast<int>(capacity));
+    return size >= 0 && static_cast<std::size_t>(size) >= capacity;
 }
 
 bool StartedProgram::feed(std::string_view bytes) {
@@ -73,13 +80,24 @@ void StartedProgram::send_signal(int signal_number) const {
     ::kill(child_, signal_number);
 }
 
+bool StartedProgram::has_ended() {
+    if (!status_) {
+        int status = 0;
+        if (::waitpid(child_, &status, WNOHANG) == child_) {
+            status_ = status;
+        }
+    }
+    return status_.has_value();
+}
+
 ProgramResult StartedProgram::wait() {
     close_input();
     ProgramResult result;
-    int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    int status = status_.value_or(0);
+    while (!status_ && ::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }
     child_ = -1;
+    status_.reset();
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
@@ -90,8 +108,8 @@ ProgramResult StartedProgram::wait() {
     return result;
 }
 
-bool wait_until(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

@@ -3,7 +3,10 @@
 #include "support/program_run.h"
 
 #include <sys/types.h>
+#include <chrono>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +23,17 @@ class StartedProgram {
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
+    // Makes the pipe of the program's standard input hold at least
+    // `capacity` bytes, so that feeding that much never waits for the
+    // program to read; false if the system refuses.
+    bool enlarge_input(std::size_t capacity);
     // Writes bytes to the program's standard input (false if it has gone).
     bool feed(std::string_view bytes);
     // Ends the program's standard input.
     void close_input();
     void send_signal(int signal_number) const;
+    // True once the program has ended, its input still open or not.
+    bool has_ended();
     // Waits for the program to end and collects what it printed.
     ProgramResult wait();
 
@@ -32,8 +41,10 @@ class StartedProgram {
     ScratchDirectory outputs_;
     pid_t child_ = -1;
     int input_ = -1;
+    std::optional<int> status_;  // the wait status, once has_ended() has seen the end
 };
 
-// Waits until `condition` holds, checking every millisecond, for at most a
-// minute; returns whether it came to hold.
-bool wait_until(const std::function<bool()>& condition);
+// Waits until `condition` holds, checking every millisecond, for at most
+// `bound`; returns whether it came to hold.
+bool wait_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds bound = std::chrono::minutes(1));
