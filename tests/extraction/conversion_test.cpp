@@ -28,10 +28,10 @@ struct ConsoleAndResult {
     std::string console;
 };
 
-// The line reader on one thread, and with helper threads, whose batches of
-// 100 bytes end anywhere in the drawings below.
+// The line reader on one thread, and with two to eight helper threads,
+// whose batches, from one byte up, end anywhere in the drawings below.
 const std::vector<LineThreads> THREAD_SETUPS = {
-    {0, LINE_BATCH_SIZE}, {2, 100}, {3, LINE_BATCH_SIZE}};
+    {0, LINE_BATCH_SIZE}, {2, 100}, {3, LINE_BATCH_SIZE}, {4, 1}, {8, 4096}};
 
 ConsoleAndResult convert(ByteSource& source, MemoryTarget& target, LineThreads threads = {}) {
     MemoryConsole console;
@@ -206,7 +206,8 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const LineThreads& threads : {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}}) {
+    for (const LineThreads& threads :
+         {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}, LineThreads{4, 1000}}) {
         for (const std::string_view special : specials) {
             for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
                 for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {

@@ -8,6 +8,7 @@
 #include "support/program_run.h"
 #include "support/standard_input_replaced.h"
 #include "support/started_program.h"
+#include "support/thread_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,6 @@ ReadResult read_once(ByteSource& source) {
     const std::ptrdiff_t count = source.read_some(buffer, sizeof buffer);
     const int error = count < 0 ? errno : 0;
     return {count, error, count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : ""};
-}
-
-// True when the thread `thread_id` of this process sleeps (its state in
-// /proc is S): it waits in a call such as poll.
-bool thread_sleeps(pid_t thread_id) {
-    const std::string stat = read_file("/proc/self/task/" + std::to_string(thread_id) + "/stat");
-    // The state follows the command's name, which is in parentheses.
-    const std::size_t name_end = stat.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'S';
 }
 
 // A named pipe (a FIFO in a scratch directory) or standard input as a pipe,

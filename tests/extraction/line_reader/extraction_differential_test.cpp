@@ -23,9 +23,9 @@ struct NamedChunking {
 };
 
 // The drawing whole, byte by byte, in blocks around the piece length, in
-// large blocks and in random blocks; on one thread, and with helper threads
-// whose batches end anywhere (batches of one byte end after each read, those
-// of 199 and 200 bytes near the piece limit).
+// large blocks and in random blocks; on one thread, and with one to eight
+// helper threads whose batches end anywhere (batches of one byte end after
+// each read, those of 199 and 200 bytes near the piece limit).
 std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t seed) {
     return {
         {"whole", {std::max<std::size_t>(drawing_size, 1)}, {}},
@@ -45,6 +45,10 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
          random_chunking(drawing_size, seed + 3, 3),
          {1, 200}},
         {"4096 bytes, 2 helpers, batches of 1000", {4096}, {2, 1000}},
+        {"random up to 300 bytes, 4 helpers, batches of 1",
+         random_chunking(drawing_size, seed + 4, 300),
+         {4, 1}},
+        {"whole, 8 helpers, batches of 64", {std::max<std::size_t>(drawing_size, 1)}, {8, 64}},
     };
 }
 
