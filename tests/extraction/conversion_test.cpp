@@ -206,17 +206,18 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
         lines += "<circle cx=\"" + std::to_string(lines.size() % 997) + ".5\" cy=\"2\" r=\"3\"/>\n";
     }
     const std::string_view specials[] = {"\x1a", std::string_view("\0", 1), "\r"};
-    for (const LineThreads& threads :
-         {LineThreads{}, LineThreads{2, DRAWING_BLOCK_SIZE}, LineThreads{4, 1000}}) {
-        for (const std::string_view special : specials) {
-            for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
-                for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
-                    std::string drawing = lines;
-                    drawing.insert(offset, special);
-                    const std::string difference =
-                        describe_difference(expected_conversion(reference_extraction(drawing)),
-                                            convert_in_memory(drawing, {}, "drawing.svg",
-                                                              DrawingReader::LINES, threads));
+    const LineThreads setups[] = {{}, {2, DRAWING_BLOCK_SIZE}, {4, 1000}};
+    for (const std::string_view special : specials) {
+        for (std::size_t edge : {DRAWING_BLOCK_SIZE, 2 * DRAWING_BLOCK_SIZE}) {
+            for (std::size_t offset = edge - 40; offset <= edge + 40; ++offset) {
+                std::string drawing = lines;
+                drawing.insert(offset, special);
+                const ConversionOutput expected =
+                    expected_conversion(reference_extraction(drawing));
+                for (const LineThreads& threads : setups) {
+                    const std::string difference = describe_difference(
+                        expected, convert_in_memory(drawing, {}, "drawing.svg",
+                                                    DrawingReader::LINES, threads));
                     ASSERT_EQ(difference, "")
                         << "byte " << static_cast<int>(special[0]) << " at offset " << offset
                         << " with " << threads.helper_threads << " helpers";
