@@ -54,7 +54,7 @@ bool DescriptorReader::wait_for_bytes() const {
     }
 }
 
-void DescriptorReader::interrupt() {
+void DescriptorReader::interrupt() const {
     if (wake_ >= 0) {
         // The count is never read back, so the eventfd stays readable: every
         // wait from now on ends at once. It cannot overflow from ones.

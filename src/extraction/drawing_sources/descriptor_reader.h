@@ -26,8 +26,9 @@ class DescriptorReader {
     std::ptrdiff_t read_some(char* buffer, std::size_t capacity);
 
     // As ByteSource::interrupt: a waiting read, and every later one, fails
-    // at once. Reads of a regular file are left as they are.
-    void interrupt();
+    // at once. Reads of a regular file are left as they are. It changes no
+    // field here, only the wake descriptor's count.
+    void interrupt() const;
 
   private:
     [[nodiscard]] bool wait_for_bytes() const;

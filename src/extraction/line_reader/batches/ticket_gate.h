@@ -9,8 +9,9 @@
 // Turns taken one at a time in the order of tickets: ticket 0's turn comes
 // first, then ticket 1's, and so on. A thread that holds a ticket waits for
 // its turn, does what the turn is for, and passes the turn on to the next
-// ticket. The helpers take their turns to read the drawing and to write
-// what they made this way, each batch's ticket being its index.
+// ticket. The helpers take their turns to read the drawing, to count the
+// nodes and to write what they made this way, each batch's ticket being its
+// index.
 //
 // A waiting thread first spins a little, as the turn usually comes within
 // the time a turn takes and waking a sleeping thread takes longer; then it
@@ -51,6 +52,7 @@ class TicketGate {
 
     [[nodiscard]] bool spin_for_turn(std::size_t ticket) const;
     bool sleep_until_turn(std::size_t ticket);
+    // The slot where the holder of `ticket` sleeps.
     Slot& slot_for(std::size_t ticket) {
         return slots_[ticket % slots_.size()];
     }
