@@ -13,13 +13,16 @@
 // nodes and to write what they made this way, each batch's ticket being its
 // index.
 //
-// A waiting thread first spins a little, as the turn usually comes within
-// the time a turn takes and waking a sleeping thread takes longer; then it
-// sleeps on a condition variable of its own: passing the turn wakes the one
-// thread whose turn comes, never the others. The condition variables form a
-// ring of `ring_size` slots, slot ticket % ring_size, so at most ring_size
-// tickets may wait at once, each fewer than ring_size turns ahead of the
-// gate's turn (debug builds assert both).
+// Waking a sleeping thread takes longer than a turn, so a waiting thread
+// spins: while the turns keep coming once its ticket is at most two turns
+// away, for a while only when it is further. Then it sleeps, until its
+// turn if it is near (the turns have stopped: a slow pipe, a busy disk),
+// else until its ticket is two turns away, when it spins again. Each
+// thread sleeps on a condition variable of its own, and passing a turn
+// wakes at most the two threads that this turn concerns, never the others.
+// The condition variables form a ring of `ring_size` slots, slot ticket %
+// ring_size, so at most ring_size tickets may wait at once, each fewer than
+// ring_size turns ahead of the gate's turn (debug builds assert both).
 //
 // A closed gate stays closed: every wait then, present or future, returns
 // false, and a turn passed is not passed on.
@@ -43,15 +46,17 @@ class TicketGate {
     struct Slot {
         std::condition_variable wake;
         // A thread sleeps, or is about to, on `wake`: set and cleared by it
-        // under mutex_, read by the passing thread without it (see pass).
+        // under mutex_, read by the passing thread without it (see
+        // sleep_until_within).
         std::atomic<bool> sleeping = false;
     };
 
     // The turn's value once the gate is closed: no ticket has it.
     static constexpr std::size_t CLOSED = static_cast<std::size_t>(-1);
 
-    [[nodiscard]] bool spin_for_turn(std::size_t ticket) const;
-    bool sleep_until_turn(std::size_t ticket);
+    [[nodiscard]] std::size_t spin_while_turns_come(std::size_t ticket, std::size_t turn) const;
+    void sleep_until_within(std::size_t ticket, std::size_t distance);
+    void wake_holder_of(std::size_t ticket);
     // The slot where the holder of `ticket` sleeps.
     Slot& slot_for(std::size_t ticket) {
         return slots_[ticket % slots_.size()];

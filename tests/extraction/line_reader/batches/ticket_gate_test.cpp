@@ -74,8 +74,10 @@ TEST(TicketGate, TurnsComeInTicketOrder) {
 }
 
 // A thread that sleeps for its turn wakes when the turn before is passed.
+// (A ring of four, so that its slot is no other ticket's that the pass
+// concerns.)
 TEST(TicketGate, PassingWakesTheSleeperWhoseTurnComes) {
-    TicketGate gate(2);
+    TicketGate gate(4);
     std::promise<pid_t> waiter_id;
     std::future<bool> waiting = std::async(std::launch::async, [&gate, &waiter_id] {
         waiter_id.set_value(::gettid());
