@@ -2,12 +2,14 @@
 #include "support/program_run.h"
 #include "support/random_drawing.h"
 #include "support/reference_extraction.h"
+#include "support/started_program.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -345,6 +347,40 @@ TEST(WriteFailures, FileSizeLimit) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()),
                                 std::filesystem::directory_iterator()),
                   2);  // the drawing and positions.tsp: no temporary file
+    }
+}
+
+// A disk that is full while the drawing comes from a pipe that its writer
+// keeps open: the run stops at once with the reason, without waiting for
+// bytes that may never come. On one thread the failure comes when the
+// position file's buffer of 256 KiB is first written out, which takes
+// 13,000 circles; with helper threads the first batch's node lines are
+// written at once, while a helper reads the next batch: with 3,000 circles,
+// a batch and a half, it waits for the rest of that batch when the write
+// fails.
+TEST(WriteFailures, FullDiskStopsARunWhoseInputStaysOpen) {
+    struct HeldOpenCase {
+        std::string threads;
+        std::int64_t circles;
+    };
+    const std::vector<HeldOpenCase> cases = {{"-T1", 13'000}, {"-T4", 13'000}, {"-T4", 3'000}};
+    for (const HeldOpenCase& row : cases) {
+        SCOPED_TRACE(row.threads + ", " + std::to_string(row.circles) + " circles");
+        const ScratchDirectory scratch;
+        StartedProgram program(scratch.path(), {row.threads, "-", "-o", "/dev/full"});
+        const std::string drawing = circle_drawing(row.circles);
+        // The whole drawing fits the pipe: feeding it never waits.
+        ASSERT_TRUE(program.enlarge_input(std::size_t{1} << 20));
+        ASSERT_TRUE(program.feed(drawing));
+        const bool ended =
+            wait_until([&program] { return program.has_ended(); }, std::chrono::seconds(20));
+        EXPECT_TRUE(ended) << "the run still waits for its input";
+        const ProgramResult result = program.wait();  // closes the pipe
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.error_output,
+                  "dravik: cannot write '/dev/full': No space left on device\n");
+        EXPECT_TRUE(result.output.ends_with(
+            end_line(" tsp file could not be written (No space left on device)...\n")));
     }
 }
 

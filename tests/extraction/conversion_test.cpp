@@ -4,6 +4,7 @@
 
 #include "extraction/conversion.h"
 #include "extraction/line_reader/drawing_stream.h"
+#include "support/held_open_source.h"
 #include "support/in_memory_conversion.h"
 #include "support/memory_io.h"
 #include "support/reference_extraction.h"
@@ -11,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string CIRCLE = "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n";
+const std::string FILE_LINE = " file: drawing.svg\n";
 const std::string PROGRESS = " pos.:   1.000   2.000 / rad.:   3.000             \r";
 
 struct ConsoleAndResult {
@@ -24,12 +28,12 @@ struct ConsoleAndResult {
     std::string console;
 };
 
-// The line reader on one thread, and with helper threads, whose batches of
-// 100 bytes end anywhere in the drawings below.
+// The line reader on one thread, and with two to eight helper threads,
+// whose batches, from one byte up, end anywhere in the drawings below.
 const std::vector<LineThreads> THREAD_SETUPS = {
-    {0, LINE_BATCH_SIZE}, {2, 100}, {3, LINE_BATCH_SIZE}};
+    {0, LINE_BATCH_SIZE}, {2, 100}, {3, LINE_BATCH_SIZE}, {4, 1}, {8, 4096}};
 
-ConsoleAndResult convert(MemorySource& source, MemoryTarget& target, LineThreads threads = {}) {
+ConsoleAndResult convert(ByteSource& source, MemoryTarget& target, LineThreads threads = {}) {
     MemoryConsole console;
     MemoryNotes notes;
     const ConversionResult result = convert_drawing(
@@ -37,6 +41,22 @@ ConsoleAndResult convert(MemorySource& source, MemoryTarget& target, LineThreads
         console, notes, target);
     console.flush();
     return {result, console.text};
+}
+
+// The same on a thread of its own, for at most ten seconds: a run that
+// has not ended by then waits for input that never comes, and its source is
+// interrupted from here so that the test goes on. `ended` tells whether the
+// run ended by itself.
+ConsoleAndResult convert_within_bound(ByteSource& source, MemoryTarget& target, LineThreads threads,
+                                      bool& ended) {
+    std::future<ConsoleAndResult> run = std::async(std::launch::async, [&source, &target, threads] {
+        return convert(source, target, threads);
+    });
+    ended = run.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) {
+        source.interrupt();
+    }
+    return run.get();
 }
 
 TEST(ConvertDrawing, DrawingThatCannotBeOpenedCreatesNothing) {
@@ -139,6 +159,52 @@ TEST(ConvertDrawing, WriteFailureStopsTheRunAtOnce) {
     }
 }
 
+// A disk that is full while a helper waits for bytes that may never come
+// (a pipe whose writer keeps it open): the run stops at once, with the
+// console text that the run on one thread gives for the same failure, and
+// the read that the stop interrupts is not reported. The drawing holds the
+// circles that one thread shows before the first write of the position
+// file fails, and a hundred more; with helpers, the first batch holds those
+// circles exactly, and the next helper reads the rest and waits for more.
+TEST(ConvertDrawing, WriteFailureStopsHelpersThatWaitForInput) {
+    std::string many;
+    for (int circle = 0; circle < 40'000; ++circle) {
+        many += CIRCLE;
+    }
+    MemorySource whole(many, {});
+    MemoryTarget full_disk;
+    full_disk.size_limit = 0;
+    const ConsoleAndResult first_failure = convert(whole, full_disk);
+    ASSERT_EQ(first_failure.result.status, ConversionStatus::WRITE_FAILED);
+    const std::size_t shown = (first_failure.console.size() - FILE_LINE.size()) / PROGRESS.size();
+    ASSERT_LT(shown, std::size_t{40'000});
+    std::string drawing;
+    for (std::size_t circle = 0; circle < shown + 100; ++circle) {
+        drawing += CIRCLE;
+    }
+
+    std::string alone_console;
+    for (const std::size_t helpers : std::vector<std::size_t>{0, 2, 3, 4, 8}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helpers");
+        HeldOpenSource source(drawing, CIRCLE.size());
+        MemoryTarget target;
+        target.size_limit = 0;
+        bool ended = false;
+        const ConsoleAndResult run =
+            convert_within_bound(source, target, {helpers, shown * CIRCLE.size()}, ended);
+        EXPECT_TRUE(ended) << "the run waited for input after its write failed";
+        EXPECT_EQ(run.result.status, ConversionStatus::WRITE_FAILED);
+        EXPECT_EQ(run.result.error, ENOSPC);
+        EXPECT_TRUE(target.abandoned);
+        if (helpers == 0) {
+            alone_console = run.console;
+            EXPECT_EQ(alone_console, first_failure.console);
+        } else {
+            EXPECT_EQ(run.console, alone_console);
+        }
+    }
+}
+
 // 0x1A, NUL and a carriage return at every offset around the edges of the
 // reader's blocks, in a drawing of circle lines: the conversion agrees with
 // the plain reading wherever the byte falls, on one thread and with helpers,
@@ -159,6 +225,7 @@ TEST(ConvertDrawing, SpecialBytesAroundBlockEdges) {
     const std::vector<EdgeSetup> setups = {
         {"one thread", {}, {}, ConsoleWatch::UNWATCHED},
         {"2 helpers", {2, DRAWING_BLOCK_SIZE}, {}, ConsoleWatch::UNWATCHED},
+        {"4 helpers, batches of 1000", {4, 1000}, {}, ConsoleWatch::UNWATCHED},
         {"one thread, watched", {}, {DRAWING_BLOCK_SIZE}, ConsoleWatch::WATCHED},
         {"2 helpers, watched",
          {2, DRAWING_BLOCK_SIZE},

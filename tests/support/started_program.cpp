@@ -53,6 +53,11 @@ StartedProgram::~StartedProgram() {
     }
 }
 
+bool StartedProgram::enlarge_input(std::size_t capacity) {
+    const int size = ::fcntl(input_, F_SETPIPE_SZ, static_cast<int>(capacity));
+    return size >= 0 && static_cast<std::size_t>(size) >= capacity;
+}
+
 bool StartedProgram::feed(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(input_, bytes.data(), bytes.size());
@@ -102,8 +107,8 @@ ProgramResult StartedProgram::wait() {
     return result;
 }
 
-bool wait_until(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

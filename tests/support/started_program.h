@@ -3,6 +3,8 @@
 #include "support/program_run.h"
 
 #include <sys/types.h>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ class StartedProgram {
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
+    // Makes the pipe of the program's standard input hold at least
+    // `capacity` bytes, so that feeding that much never waits for the
+    // program to read; false if the system refuses.
+    bool enlarge_input(std::size_t capacity);
     // Writes bytes to the program's standard input (false if it has gone).
     bool feed(std::string_view bytes);
     // Ends the program's standard input.
@@ -45,6 +51,7 @@ class StartedProgram {
     int status_ = 0;  // the wait status, once ended_
 };
 
-// Waits until `condition` holds, checking every millisecond, for at most a
-// minute; returns whether it came to hold.
-bool wait_until(const std::function<bool()>& condition);
+// Waits until `condition` holds, checking every millisecond, for at most
+// `bound`; returns whether it came to hold.
+bool wait_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds bound = std::chrono::minutes(1));

@@ -24,14 +24,14 @@ int FileSource::open() {
         descriptor_ = -1;
         return error;
     }
+    reader_.start(descriptor_, status);
     return 0;
 }
 
 std::ptrdiff_t FileSource::read_some(char* buffer, std::size_t capacity) {
-    for (;;) {
-        const ssize_t got = ::read(descriptor_, buffer, capacity);
-        if (got >= 0 || errno != EINTR) {
-            return got;
-        }
-    }
+    return reader_.read_some(buffer, capacity);
+}
+
+void FileSource::interrupt() {
+    reader_.interrupt();
 }

@@ -9,14 +9,17 @@ int StandardInputSource::open() {
     if (::fstat(STDIN_FILENO, &status) != 0) {
         return errno;
     }
-    return S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (S_ISDIR(status.st_mode)) {
+        return EISDIR;
+    }
+    reader_.start(STDIN_FILENO, status);
+    return 0;
 }
 
 std::ptrdiff_t StandardInputSource::read_some(char* buffer, std::size_t capacity) {
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
-        if (got >= 0 || errno != EINTR) {
-            return got;
-        }
-    }
+    return reader_.read_some(buffer, capacity);
+}
+
+void StandardInputSource::interrupt() {
+    reader_.interrupt();
 }

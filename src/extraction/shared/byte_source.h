@@ -21,4 +21,12 @@ class ByteSource {
     // with errno set when reading failed. An interrupted read is retried
     // by the source itself.
     virtual std::ptrdiff_t read_some(char* buffer, std::size_t capacity) = 0;
+
+    // Makes a read that waits for bytes return at once, and every read after
+    // it, with -1 and errno ECANCELED: a run that has failed need not wait
+    // for input that may never come (a pipe that its writer keeps open).
+    // May be called from any thread, while another thread reads. A source
+    // whose reads never wait for long (memory, a regular file) may leave its
+    // reads as they are, as this default does.
+    virtual void interrupt() {}
 };

@@ -4,6 +4,7 @@
 #include "position_file/buffers/text_sink.h"
 #include "position_file/field/coordinate_field.h"
 #include "position_file/tsplib/node_line.h"
+#include "position_file/tsplib/node_numbers.h"
 #include "position_file/tsplib/position_target.h"
 
 #include <sys/types.h>
@@ -33,7 +34,7 @@ class PositionFile {
     bool write_node_line(std::int64_t number, const CoordinateField& cx,
                          const CoordinateField& cy) {
         char* const line = reserve(NODE_LINE_CAPACITY);
-        pending_ += format_node_line(line, number, cx, cy);
+        pending_ += format_node_line(line, numbers_, number, cx, cy);
         return error_ == 0;
     }
 
@@ -41,7 +42,7 @@ class PositionFile {
     bool write_node_line_from_negated(std::int64_t number, const CoordinateField& cx,
                                       const CoordinateField& negated_cy) {
         char* const line = reserve(NODE_LINE_CAPACITY);
-        pending_ += format_node_line_from_negated(line, number, cx, negated_cy);
+        pending_ += format_node_line_from_negated(line, numbers_, number, cx, negated_cy);
         return error_ == 0;
     }
 
@@ -76,6 +77,7 @@ class PositionFile {
     TextSink& console_;
     ByteBuffer buffer_;
     std::size_t pending_ = 0;
+    NodeNumbers numbers_;  // the texts of the numbers of the lines formatted here
     off_t file_end_ = 0;
     int error_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "extraction/drawing_sources/standard_input_source.h"
+#include "support/standard_input_replaced.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Puts `descriptor` in the place of standard input while the object lives.
-class StandardInputReplaced {
-  public:
-    explicit StandardInputReplaced(int descriptor) : saved_(::dup(STDIN_FILENO)) {
-        ::dup2(descriptor, STDIN_FILENO);
-        ::close(descriptor);
-    }
-    ~StandardInputReplaced() {
-        ::dup2(saved_, STDIN_FILENO);
-        ::close(saved_);
-    }
-    StandardInputReplaced(const StandardInputReplaced&) = delete;
-    StandardInputReplaced& operator=(const StandardInputReplaced&) = delete;
-
-  private:
-    int saved_;
-};
 
 TEST(StandardInputSource, ReadsAPipeToItsEnd) {
     int pipe_ends[2];

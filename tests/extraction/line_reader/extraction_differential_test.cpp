@@ -25,11 +25,11 @@ struct NamedChunking {
 };
 
 // The drawing whole, byte by byte, in blocks around the piece length, in
-// large blocks and in random blocks; on one thread, and with helper threads
-// whose batches end anywhere (batches of one byte end after each read, those
-// of 199 and 200 bytes near the piece limit). A watched console takes the
-// same bytes: some cuts are repeated with one, with reads shorter than the
-// reader's blocks and than the batches.
+// large blocks and in random blocks; on one thread, and with one to eight
+// helper threads whose batches end anywhere (batches of one byte end after
+// each read, those of 199 and 200 bytes near the piece limit). A watched
+// console takes the same bytes: some cuts are repeated with one, with reads
+// shorter than the reader's blocks and than the batches.
 std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t seed) {
     return {
         {"whole", {std::max<std::size_t>(drawing_size, 1)}, {}},
@@ -49,6 +49,10 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
          random_chunking(drawing_size, seed + 3, 3),
          {1, 200}},
         {"4096 bytes, 2 helpers, batches of 1000", {4096}, {2, 1000}},
+        {"random up to 300 bytes, 4 helpers, batches of 1",
+         random_chunking(drawing_size, seed + 4, 300),
+         {4, 1}},
+        {"whole, 8 helpers, batches of 64", {std::max<std::size_t>(drawing_size, 1)}, {8, 64}},
         {"1 byte, watched", {1}, {}, ConsoleWatch::WATCHED},
         {"random up to 300 bytes, watched",
          random_chunking(drawing_size, seed + 1, 300),

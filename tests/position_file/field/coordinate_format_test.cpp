@@ -73,7 +73,8 @@ std::string node_line(std::int64_t number, double cx, double cy) {
     format_field(cx_field, cx);
     format_field(cy_field, cy);
     char line[NODE_LINE_CAPACITY];
-    return {line, format_node_line(line, number, cx_field, cy_field)};
+    NodeNumbers numbers;
+    return {line, format_node_line(line, numbers, number, cx_field, cy_field)};
 }
 
 TEST(FormatNodeLine, NumberCxAndNegatedCy) {

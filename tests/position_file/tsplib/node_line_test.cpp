@@ -25,17 +25,26 @@ CoordinateField field_of(std::string_view text) {
     return field;
 }
 
-std::string node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field) {
+// The node line written with the odometer `numbers`.
+std::string node_line(NodeNumbers& numbers, std::int64_t number, std::string_view cx_field,
+                      std::string_view cy_field) {
     char line[NODE_LINE_CAPACITY];
-    return {line, format_node_line(line, number, field_of(cx_field), field_of(cy_field))};
+    return {line, format_node_line(line, numbers, number, field_of(cx_field), field_of(cy_field))};
+}
+
+// The same with an odometer of its own.
+std::string node_line(std::int64_t number, std::string_view cx_field, std::string_view cy_field) {
+    NodeNumbers numbers;
+    return node_line(numbers, number, cx_field, cy_field);
 }
 
 // Numbers one after another are made from the last one's text: every
 // carry up to a million and beyond, then numbers out of turn, which are
 // written in full, and the turn taken up again after them.
 TEST(NodeLine, NumbersInTurnAndOutOfTurn) {
+    NodeNumbers odometer;
     for (std::int64_t number = 1; number <= 1'200'000; ++number) {
-        const std::string got = node_line(number, "  1.500", "882.940");
+        const std::string got = node_line(odometer, number, "  1.500", "882.940");
         const std::string expected = printed_node_line(number, 1.5, 882.94);
         if (got != expected) {
             FAIL() << "number " << number << ": got \"" << got << "\"";
@@ -61,7 +70,24 @@ TEST(NodeLine, NumbersInTurnAndOutOfTurn) {
                                                2};
     for (const std::int64_t number : numbers) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(node_line(number, "  0.000", "  0.000"), printed_node_line(number, 0.0, 0.0));
+        EXPECT_EQ(node_line(odometer, number, "  0.000", "  0.000"),
+                  printed_node_line(number, 0.0, 0.0));
+    }
+}
+
+// A tail numbered later gives the line that format_node_line gives, in
+// turn and out of turn.
+TEST(NodeLine, NumberedTailsAreWholeLines) {
+    NodeNumbers numbers;
+    for (const std::int64_t number : {1, 2, 3, 9, 10, 11, 99'999, 100'000, 7}) {
+        SCOPED_TRACE(number);
+        char tail[NODE_LINE_CAPACITY]{};
+        const std::size_t tail_length =
+            format_node_tail(tail, field_of("  1.500"), field_of("882.940"));
+        char line[NODE_LINE_CAPACITY];
+        const std::size_t length =
+            number_node_tail(line, numbers, number, std::string_view(tail, tail_length));
+        EXPECT_EQ(std::string(line, length), printed_node_line(number, 1.5, 882.94));
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "extraction/line_reader/batches/batch_text.h"
+#include "extraction/line_reader/batches/growing_text.h"
+#include "extraction/line_reader/batches/node_tails.h"
+#include "extraction/shared/read_end.h"
+
+// What the scan of one batch makes, kept by its helper until the batch's
+// turn comes to be written: the text its circles print on the console,
+// their node lines, and the counts. Its memory is kept from one batch to
+// the next.
+using BatchConsole = GrowingText;
+
+struct BatchOutput {
+    BatchConsole console;
+    NodeTails nodes;
+    CircleCounts counts;
+};
+
+// Scans a batch's pieces into `output`, as the line reader on one thread
+// scans its blocks: the same texts for the same pieces.
+void scan_batch(const BatchText& text, BatchOutput& output);
