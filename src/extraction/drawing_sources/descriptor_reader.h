@@ -33,7 +33,7 @@ class DescriptorReader {
   private:
     [[nodiscard]] bool wait_for_bytes() const;
 
-    int descriptor_ = -1;
+    int descriptor_ = -1;  // set by start(), as wake_ is
     // The eventfd that interrupt() makes readable, or -1 for a regular
     // file (and, should the system refuse one, for any descriptor: its
     // reads then wait as plain reads do). Set by start() before any thread
