@@ -9,12 +9,17 @@ namespace {
 
 constexpr std::string_view PROGRAM_PREFIX = "dravik: ";
 
+// A name as a line shows it: in single quotes.
+std::string quoted(std::string_view name) {
+    return "'" + std::string(name) + "'";
+}
+
 // How a drawing is named in a line: quoted, or "standard input" for "-".
 std::string drawing_label(std::string_view drawing) {
     if (drawing == STANDARD_INPUT_NAME) {
         return "standard input";
     }
-    return "'" + std::string(drawing) + "'";
+    return quoted(drawing);
 }
 
 // How the position file is named in a line: quoted, or "standard output"
@@ -23,7 +28,7 @@ std::string output_label(std::string_view path) {
     if (path == STANDARD_OUTPUT_NAME) {
         return "standard output";
     }
-    return "'" + std::string(path) + "'";
+    return quoted(path);
 }
 
 std::string operation_line(std::string_view operation, const std::string& label, int error) {
@@ -60,13 +65,11 @@ std::string cannot_write_line(std::string_view path, int error) {
 }
 
 std::string cannot_create_temporary_line(std::string_view directory, int error) {
-    return operation_line("cannot create a temporary file in", "'" + std::string(directory) + "'",
-                          error);
+    return operation_line("cannot create a temporary file in", quoted(directory), error);
 }
 
 std::string cannot_write_temporary_line(std::string_view directory, int error) {
-    return operation_line("cannot write the temporary file in", "'" + std::string(directory) + "'",
-                          error);
+    return operation_line("cannot write the temporary file in", quoted(directory), error);
 }
 
 std::string usage_problem_line(std::string_view problem) {

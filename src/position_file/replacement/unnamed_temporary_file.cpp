@@ -1,7 +1,6 @@
 #include "position_file/replacement/unnamed_temporary_file.h"
 
 #include "position_file/replacement/blocked_signals.h"
-#include "position_file/replacement/temporary_file_guard.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,16 +44,14 @@ UnnamedFile open_unnamed_temporary_file(const std::string& directory) {
 
 UnnamedFile open_named_then_unlinked(const std::string& directory) {
     std::string path = temporary_pattern(directory);
+    // No interrupt can come between the file's making and its unlinking, so
+    // the signal handler never needs to know its name.
     const BlockedSignals blocked;
     const int descriptor = ::mkostemp(path.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return {-1, errno};
     }
-    const bool remembered = remember_temporary_file(path);
     const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
-    if (remembered) {
-        forget_temporary_file();
-    }
     if (error != 0) {
         ::close(descriptor);
         return {-1, error};

@@ -24,6 +24,5 @@ struct UnnamedFile {
 UnnamedFile open_unnamed_temporary_file(const std::string& directory);
 
 // The second way alone: a file made by mkostemp and unlinked at once. For
-// the short time it has a name, every signal is held back and the name is
-// in the temporary file guard, as every named temporary file of a run is.
+// the short time it has a name, every signal is held back.
 UnnamedFile open_named_then_unlinked(const std::string& directory);
