@@ -2,6 +2,7 @@
 
 #include "extraction/line_reader/batches/line_batches.h"
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/left_out_circles.h"
 #include "extraction/shared/note_sink.h"
 #include "position_file/buffers/text_sink.h"
 #include "position_file/tsplib/position_target.h"
@@ -33,6 +34,7 @@ struct ConversionResult {
     std::int64_t position_count = 0;  // nodes written
     std::int64_t unknown_count = 0;   // circle pieces that gave no node
     std::int64_t cut_count = 0;       // circle pieces cut off a longer line
+    LeftOutCircles left_out{};        // the XML reader's circles that gave no node, by why
 };
 
 // Which reader reads the drawing.

@@ -178,7 +178,8 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
         return;
     }
     for (const std::string& line : lost_dots_hint(
-             {result.position_count, result.unknown_count, result.cut_count}, command.xml)) {
+             {result.position_count, result.unknown_count, result.cut_count, result.left_out},
+             command.xml)) {
         notes.note(line);
     }
 }

@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/use_expansion/drawing_events.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
 
 #include <expat.h>
@@ -19,9 +20,9 @@ constexpr int XML_BLOCK_SIZE = 64 * 1024;
 
 struct ParseState {
     XML_Parser parser;
-    CircleCollector collector;
-    bool stopped = false;
-    std::string refusal;  // why the reader refused the drawing, if it did
+    DrawingEvents events;
+    DrawStep step = DrawStep::GO_ON;  // what stopped the parser, if anything did
+    std::string refusal;              // why the reader refused the drawing, if it did
 };
 
 class ParserPlace final : public ElementPlace {
@@ -43,17 +44,23 @@ ParseState& state_of(void* user_data) {
     return *static_cast<ParseState*>(user_data);
 }
 
-void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
-    ParseState& state = state_of(user_data);
-    const ParserPlace place(state.parser);
-    if (!state.collector.start_element(name, attributes, place)) {
-        state.stopped = true;
+// Stops the parser when drawing stopped or was refused.
+void take_step(ParseState& state, DrawStep step) {
+    if (step != DrawStep::GO_ON) {
+        state.step = step;
         XML_StopParser(state.parser, XML_FALSE);
     }
 }
 
+void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
+    ParseState& state = state_of(user_data);
+    const ParserPlace place(state.parser);
+    take_step(state, state.events.start_element(name, attributes, place));
+}
+
 void XMLCALL on_end(void* user_data, const XML_Char* /*name*/) {
-    state_of(user_data).collector.end_element();
+    ParseState& state = state_of(user_data);
+    take_step(state, state.events.end_element());
 }
 
 // A reference to an external entity: refused, never loaded.
@@ -83,10 +90,23 @@ XmlOutcome too_large(const XmlMemoryBudget& budget) {
     return outcome;
 }
 
+// What drawing's stop or refusal means.
+XmlOutcome drawing_stopped(const ParseState& state) {
+    XmlOutcome outcome;
+    outcome.status = XmlStatus::STOPPED;
+    if (state.step == DrawStep::REFUSED) {
+        outcome.status = XmlStatus::TOO_MANY_USED;
+        outcome.message = state.events.refusal_text();
+        outcome.line = state.events.refusal_line();
+        outcome.column = state.events.refusal_column();
+    }
+    return outcome;
+}
+
 // What a failed parse means.
 XmlOutcome failure(XML_Parser parser, const ParseState& state, const XmlMemoryBudget& budget) {
-    if (state.stopped) {
-        return XmlOutcome{XmlStatus::STOPPED, 0, {}, 0, 0};
+    if (state.step != DrawStep::GO_ON) {
+        return drawing_stopped(state);
     }
     const XML_Error error = XML_GetErrorCode(parser);
     if (budget.exceeded() || error == XML_ERROR_NO_MEMORY) {
@@ -156,7 +176,8 @@ XmlOutcome parse_blocks(ByteSource& source, XML_Parser parser, ParseState& state
             return failure(parser, state, budget);
         }
     }
-    return XmlOutcome{};
+    state.step = state.events.finish();
+    return state.step == DrawStep::GO_ON ? XmlOutcome{} : drawing_stopped(state);
 }
 
 // Frees the parser when the read ends, while its budget is still in force.
@@ -184,7 +205,9 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
         return too_large(budget);
     }
     const ParserOwner owner(parser);
-    ParseState state{parser, CircleCollector(drawing_name, handler), false, {}};
+    ParseState state{parser, DrawingEvents(drawing_name, handler), DrawStep::GO_ON, {}};
     configure(parser, state);
-    return parse_blocks(source, parser, state, budget);
+    XmlOutcome outcome = parse_blocks(source, parser, state, budget);
+    outcome.left_out = state.events.left_out();
+    return outcome;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "extraction/shared/left_out_circles.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The hint that ends a run that lost dots: circle lines that gave no node
 // (unknown positions), circle lines cut off a longer line (a drawing all on
-// one line), no node at all, or fewer nodes than a TSP solver takes. Console texts and the exit
+// one line), with --xml the circles left out and why (see left_out_lines.h),
+// no node at all, or fewer nodes than a TSP solver takes. Console texts and the exit
 // status stay as they are; the hint goes to standard error, one or two lines without their line
 // ends.
 
@@ -18,6 +21,7 @@ struct DotCounts {
     std::int64_t positions = 0;  // nodes written
     std::int64_t unknown = 0;    // circles without a position
     std::int64_t cut = 0;        // circle pieces cut off a longer line
+    LeftOutCircles left_out{};   // --xml: circles the drawing holds but does not show, by why
 };
 
 // The hint for a run with these counts; empty when nothing was lost. `xml`
