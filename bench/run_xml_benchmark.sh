@@ -3,6 +3,8 @@
 # expat and strtod, nothing else) and checks the targets:
 #   1. dravik --xml, console to /dev/null, at most 1.3 times xml_floor;
 #   2. peak resident memory of dravik --xml at most 8 MiB;
+#   3. a reference bomb (uses of uses, ten each, ten deep: 10^10 circles)
+#      refused with exit status 1 in at most 5 seconds and 64 MiB;
 # on drawings of 1,000,000 circles on a 1000 and on a 4000 canvas (the
 # second made from the first, every coordinate times four), and reports the
 # default reader on the same drawings beside them, with a check that both
@@ -104,4 +106,34 @@ for drawing in "$small" "$large"; do
         exit missed
     }' || missed=1
 done
+
+# The reference bomb: refused at the playback bound, measured through a
+# shell that expects the refusal's exit status 1.
+bomb=reference-bomb.svg
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg"><defs><circle id="l0" r="1"/>'
+    for ((level = 1; level <= 10; level++)); do
+        printf '<g id="l%d">' "$level"
+        for ((copy = 0; copy < 10; copy++)); do printf '<use href="#l%d"/>' $((level - 1)); done
+        echo '</g>'
+    done
+    echo '</defs><use href="#l10"/></svg>'
+} >"$bomb"
+bomb_times=() bomb_memory=()
+for ((round = 0; round < runs; round++)); do
+    report=$("$time_command" /dev/null sh -c '"$0" --xml "$1" 2>/dev/null; test $? -eq 1' \
+        "$dravik" "$bomb")
+    bomb_times+=("$(echo "$report" | awk '{ print $1 }')")
+    bomb_memory+=("$(echo "$report" | awk '{ print $2 }')")
+done
+bomb_time=$(printf '%s\n' "${bomb_times[@]}" | median)
+bomb_kib=$(printf '%s\n' "${bomb_memory[@]}" | median)
+awk -v time="$bomb_time" -v kib="$bomb_kib" -v runs="$runs" '
+BEGIN {
+    ok = time <= 5 && kib <= 65536
+    printf "\n%s, median of %d runs\n", "reference bomb (10^10 circles through uses)", runs
+    printf "3. refused in %.4f s and %d KiB  (target <= 5 s and 65536 KiB: %s)\n",
+        time, kib, ok ? "met" : "MISSED"
+    exit !ok
+}' || missed=1
 exit "$missed"

@@ -26,15 +26,14 @@ struct UseRun {
 TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
     const std::vector<UseRun> cases{
         {"dots repeated by uses, a hidden layer, an unused symbol",
-         SVG_START +
-             "<defs><circle id=\"dot\" r=\"2\"/></defs>\n"
-             "<symbol id=\"unused\"><circle/><circle/></symbol>\n"
-             "<use xlink:href=\"#dot\" x=\"10\" y=\"10\"/>\n"
-             "<g id=\"row\" transform=\"translate(0 50)\"><use href=\"#dot\" x=\"1\"/>"
-             "<use href=\"#dot\" x=\"2\"/></g>\n"
-             "<use href=\"#row\" y=\"100\"/>\n"
-             "<g style=\"display:none\"><circle cx=\"5\" cy=\"5\" r=\"1\"/></g>\n"
-             "</svg>\n",
+         SVG_START + "<defs><circle id=\"dot\" r=\"2\"/></defs>\n"
+                     "<symbol id=\"unused\"><circle/><circle/></symbol>\n"
+                     "<use xlink:href=\"#dot\" x=\"10\" y=\"10\"/>\n"
+                     "<g id=\"row\" transform=\"translate(0 50)\"><use href=\"#dot\" x=\"1\"/>"
+                     "<use href=\"#dot\" x=\"2\"/></g>\n"
+                     "<use href=\"#row\" y=\"100\"/>\n"
+                     "<g style=\"display:none\"><circle cx=\"5\" cy=\"5\" r=\"1\"/></g>\n"
+                     "</svg>\n",
          "1  10.000 -10.000\r\n2   1.000 -50.000\r\n3   2.000 -50.000\r\n"
          "4   1.000 -150.000\r\n5   2.000 -150.000\r\n",
          "dravik: 2 circles inside symbol elements were drawn by no use and gave no node\n"

@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string SOLVERS = "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave ";
+const std::string SOLVERS =
+    "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave ";
 
 struct XmlHintCase {
     std::string name;
@@ -35,7 +36,11 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
         {"one of each place",
          3,
          0,
-         {{IN_DEFS, 1}, {IN_SYMBOL, 1}, {IN_CLIP_PATH, 1}, {IN_MASK, 1}, {IN_PATTERN, 1},
+         {{IN_DEFS, 1},
+          {IN_SYMBOL, 1},
+          {IN_CLIP_PATH, 1},
+          {IN_MASK, 1},
+          {IN_PATTERN, 1},
           {IN_MARKER, 1}},
          {"dravik: 1 circle inside a defs element was drawn by no use and gave no node",
           "dravik: 1 circle inside a symbol element was drawn by no use and gave no node",
@@ -52,7 +57,10 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
           "dravik: 3 hidden circles (display:none) gave no node",
           "dravik: 1 circle inside an svg or symbol of zero size gave no node",
           "dravik: 2 circles inside another circle or a use element gave no node"}},
-        {"one hidden circle", 3, 0, {{HIDDEN, 1}},
+        {"one hidden circle",
+         3,
+         0,
+         {{HIDDEN, 1}},
          {"dravik: 1 hidden circle (display:none) gave no node"}},
     };
     for (const XmlHintCase& row : cases) {

@@ -38,7 +38,7 @@ class DrawingEvents {
     // For a refusal: its text and the place of the use that went beyond
     // the bound.
     [[nodiscard]] std::string refusal_text() const {
-        return player_.refusal_text(elements_read_);
+        return playback_refusal_text(elements_read_);
     }
     [[nodiscard]] std::uint64_t refusal_line() const {
         return player_.refusal_line();

@@ -50,7 +50,7 @@ DrawStep UsePlayer::draw_use(const SvgElement& use, const ElementPlace& place,
     return DrawStep::GO_ON;
 }
 
-std::string UsePlayer::refusal_text(std::uint64_t elements_read) const {
+std::string playback_refusal_text(std::uint64_t elements_read) {
     return "its uses would draw more than " + std::to_string(playback_bound(elements_read)) +
            " elements (dravik draws through uses at most " + std::to_string(PLAYBACK_BASE) +
            " and " + std::to_string(PLAYBACK_PER_ELEMENT) +

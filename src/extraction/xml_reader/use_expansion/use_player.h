@@ -16,6 +16,10 @@ enum class DrawStep {
     REFUSED,  // uses played back more elements than the bound allows
 };
 
+// The note that refuses a drawing of `elements_read` elements whose uses
+// went beyond the bound.
+std::string playback_refusal_text(std::uint64_t elements_read);
+
 // Plays back, in the place of a use, the element it refers to with
 // everything inside it, from the library's record, through the collector;
 // a use met there is played back in turn. The playback keeps its own
@@ -33,9 +37,8 @@ class UsePlayer {
     DrawStep draw_use(const SvgElement& use, const ElementPlace& place,
                       std::optional<ElementLog::Offset> use_offset, std::uint64_t elements_read);
 
-    // For a refusal: the text, and where the use stands whose playback went
-    // beyond the bound.
-    [[nodiscard]] std::string refusal_text(std::uint64_t elements_read) const;
+    // For a refusal: where the use stands whose playback went beyond the
+    // bound.
     [[nodiscard]] std::uint64_t refusal_line() const {
         return refusal_line_;
     }
