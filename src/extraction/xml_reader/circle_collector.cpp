@@ -102,11 +102,17 @@ std::optional<double> use_offset(const SvgElement& element, SvgAttribute name) {
 }  // namespace
 
 CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler,
-                                 LeftOutTally& tally)
-    : drawing_name_(drawing_name), handler_(handler), tally_(tally), frames_(1) {}
+                                 LeftOutTally& tally, ElementLog& library)
+    : drawing_name_(drawing_name),
+      handler_(handler),
+      tally_(tally),
+      library_(library),
+      frames_(1) {}
 
 CollectorStep CircleCollector::start_element(const SvgElement& element, const ElementPlace& place,
                                              const ElementOrigin& origin) {
+    noting_ = origin.library;
+    noted_before_ = noting_ && (library_.marks(*noting_) & ElementLog::NOTED_MARK) != 0;
     Frame& open = frames_.back();
     if (const std::optional<LeftOutReason> undrawn = undrawn_place(element.kind, origin)) {
         push_left_out(*undrawn);  // the innermost place names why its circles are not drawn
@@ -382,5 +388,12 @@ void CircleCollector::push_unplaceable(Frame frame, const ElementPlace& place,
 }
 
 void CircleCollector::note(const ElementPlace& place, std::string_view text) {
+    if (noted_before_) {
+        return;
+    }
+    if (noting_) {
+        library_.set_marks(
+            *noting_, static_cast<std::uint8_t>(library_.marks(*noting_) | ElementLog::NOTED_MARK));
+    }
     handler_.note(placed_note(drawing_name_, place.line(), place.column(), text));
 }

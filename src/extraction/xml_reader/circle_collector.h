@@ -56,12 +56,14 @@ enum class CollectorStep {
 //   circle's to itself; a nested svg adds its viewport (see
 //   svg_viewport.h), a use its transform and then its x and y;
 // - a transform, an offset or a viewport that cannot be applied gives one
-//   note, and every circle inside it is an unknown position.
+//   note, and every circle inside it is an unknown position; an element
+//   that uses draw many times gives its notes once.
 // The memory it holds grows only with elements that are open at once and
 // change one of these, never with the drawing's length.
 class CircleCollector {
   public:
-    CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler, LeftOutTally& tally);
+    CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler, LeftOutTally& tally,
+                    ElementLog& library);
 
     // An element starts.
     CollectorStep start_element(const SvgElement& element, const ElementPlace& place,
@@ -72,7 +74,9 @@ class CircleCollector {
     // or nothing: what follows inside it is its own content, not drawn.
     void use_drawn();
 
-    // A note on the element at this place.
+    // A note on the element last started, at this place. The notes of an
+    // element the library holds are given the first time it is drawn only,
+    // however many uses draw it again.
     void note(const ElementPlace& place, std::string_view text);
 
   private:
@@ -103,5 +107,8 @@ class CircleCollector {
     std::string_view drawing_name_;
     XmlCircleHandler& handler_;
     LeftOutTally& tally_;
+    ElementLog& library_;
+    std::optional<ElementLog::Offset> noting_;  // the library's entry of the element last started
+    bool noted_before_ = false;                 // its notes were given when it was drawn before
     std::vector<Frame> frames_;
 };

@@ -3,9 +3,13 @@
 namespace {
 
 // The marks of a recorded circle: DRAWN_BIT once a use drew it, and its
-// undrawn place plus one in the bits above, 0 while it has none.
+// undrawn place plus one in the bits of PLACE_MASK, 0 while it has none.
 constexpr std::uint8_t DRAWN_BIT = 0x01U;
 constexpr unsigned PLACE_SHIFT = 1;
+constexpr std::uint8_t PLACE_MASK = 0x0EU;
+static_assert((PLACE_MASK & ElementLog::NOTED_MARK) == 0);
+static_assert(((static_cast<unsigned>(LeftOutReason::IN_MARKER) + 1U) << PLACE_SHIFT) <=
+              PLACE_MASK);
 
 }  // namespace
 
@@ -25,7 +29,7 @@ void LeftOutTally::drawn_through_use(ElementLog::Offset circle) {
         return;
     }
     library_.set_marks(circle, static_cast<std::uint8_t>(marks | DRAWN_BIT));
-    const unsigned place = static_cast<unsigned>(marks) >> PLACE_SHIFT;
+    const unsigned place = static_cast<unsigned>(marks & PLACE_MASK) >> PLACE_SHIFT;
     if (place != 0) {
         waiting_.add(static_cast<LeftOutReason>(place - 1), -1);
     }

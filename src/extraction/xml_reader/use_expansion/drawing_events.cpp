@@ -5,7 +5,7 @@
 
 DrawingEvents::DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler)
     : tally_(library_.log()),
-      collector_(drawing_name, handler, tally_),
+      collector_(drawing_name, handler, tally_, library_.log()),
       player_(library_, collector_) {}
 
 DrawStep DrawingEvents::start_element(const char* name, const char* const* attributes,
@@ -18,7 +18,11 @@ DrawStep DrawingEvents::start_element(const char* name, const char* const* attri
         wait_for_target(element);
     }
     if (holding_) {
-        held_.append_start(element, place.line(), place.column(), library_offset);
+        if (library_offset) {
+            held_.append_reference(*library_offset);
+        } else {
+            held_.append_start(element, place.line(), place.column());
+        }
         return DrawStep::GO_ON;
     }
     return draw(element, place, library_offset);
@@ -77,8 +81,10 @@ DrawStep DrawingEvents::draw_held() {
             collector_.end_element();
             continue;
         }
-        const LoggedPlace place(entry.line, entry.column);
-        const DrawStep step = draw(entry.element, place, entry.library_offset);
+        const ElementLog::Entry start =
+            entry.is_reference ? library_.log().read(*entry.library_offset) : entry;
+        const LoggedPlace place(start.line, start.column);
+        const DrawStep step = draw(start.element, place, entry.library_offset);
         if (step != DrawStep::GO_ON) {
             return step;
         }

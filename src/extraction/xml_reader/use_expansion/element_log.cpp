@@ -2,18 +2,23 @@
 
 #include <cstddef>
 
-// A start is: its tag (the kind, and HIDDEN_BIT), its marks byte, the line,
-// the column and the library offset plus one (0 for none) as numbers of 7
-// bits a byte, the lowest first, the high bit set on every byte but the
-// last; the count of its values; and for each value its attribute, its
-// length as a number and its bytes. An end is END_TAG alone.
+// A start is: its tag (the kind, HIDDEN_BIT, END_FIELD_BIT), its marks
+// byte, with END_FIELD_BIT the end offset in 8 bytes, the lowest first; the
+// line and the column as numbers of 7 bits a byte, the lowest first, the high bit set on every byte
+// but the last; the count of its values; and for each value its attribute, its length as a number
+// and its bytes. An end is END_TAG alone; a reference is REFERENCE_TAG and the library offset as a
+// number.
 
 namespace {
 
 constexpr std::uint8_t HIDDEN_BIT = 0x80U;
-constexpr std::uint8_t KIND_BITS = 0x7FU;
-constexpr std::uint8_t END_TAG = 0x7FU;
-static_assert(ELEMENT_KINDS < END_TAG);
+constexpr std::uint8_t END_FIELD_BIT = 0x40U;
+constexpr std::uint8_t KIND_BITS = 0x3FU;
+constexpr std::uint8_t END_TAG = 0x3FU;
+constexpr std::uint8_t REFERENCE_TAG = 0x3EU;
+static_assert(ELEMENT_KINDS < REFERENCE_TAG);
+constexpr std::size_t END_FIELD_SIZE = 8;
+constexpr std::size_t END_FIELD_AT = 2;  // after the tag and the marks
 
 constexpr std::uint8_t SEVEN_BITS = 0x7FU;
 constexpr std::uint8_t MORE_BIT = 0x80U;
@@ -42,23 +47,26 @@ std::uint64_t ElementLog::read_number(Offset& at) const {
 }
 
 ElementLog::Offset ElementLog::append_start(const SvgElement& element, std::uint64_t line,
-                                            std::uint64_t column,
-                                            std::optional<Offset> library_offset) {
+                                            std::uint64_t column, bool keep_id) {
     const Offset at = bytes_.size();
+    const bool with_id = keep_id && element.value(SvgAttribute::ID).has_value();
     const auto tag = static_cast<std::uint8_t>(static_cast<std::uint8_t>(element.kind) |
-                                               (element.hidden ? HIDDEN_BIT : 0U));
+                                               (element.hidden ? HIDDEN_BIT : 0U) |
+                                               (with_id ? END_FIELD_BIT : 0U));
     bytes_ += static_cast<char>(tag);
     bytes_ += '\0';  // the marks
+    if (with_id) {
+        bytes_.append(END_FIELD_SIZE, '\0');
+    }
     append_number(line);
     append_number(column);
-    append_number(library_offset ? *library_offset + 1 : 0);
     const std::size_t count_at = bytes_.size();
     bytes_ += '\0';
     std::uint8_t count = 0;
     for (std::size_t i = 0; i < SVG_ATTRIBUTES; ++i) {
         const auto name = static_cast<SvgAttribute>(i);
         const std::optional<std::string_view> value = element.value(name);
-        if (!value || name == SvgAttribute::ID) {
+        if (!value || (name == SvgAttribute::ID && !with_id)) {
             continue;
         }
         bytes_ += static_cast<char>(i);
@@ -74,6 +82,11 @@ void ElementLog::append_end() {
     bytes_ += static_cast<char>(END_TAG);
 }
 
+void ElementLog::append_reference(Offset library_offset) {
+    bytes_ += static_cast<char>(REFERENCE_TAG);
+    append_number(library_offset);
+}
+
 ElementLog::Entry ElementLog::read(Offset at) const {
     Entry entry;
     const auto tag = static_cast<std::uint8_t>(bytes_[at++]);
@@ -82,14 +95,25 @@ ElementLog::Entry ElementLog::read(Offset at) const {
         entry.next = at;
         return entry;
     }
+    if (tag == REFERENCE_TAG) {
+        entry.is_reference = true;
+        entry.library_offset = read_number(at);
+        entry.next = at;
+        return entry;
+    }
     entry.element.kind = static_cast<ElementKind>(tag & KIND_BITS);
     entry.element.hidden = (tag & HIDDEN_BIT) != 0;
     ++at;  // the marks
+    if ((tag & END_FIELD_BIT) != 0) {
+        entry.has_end = true;
+        for (std::size_t i = 0; i < END_FIELD_SIZE; ++i) {
+            entry.end |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[at + i]))
+                         << (8 * i);
+        }
+        at += END_FIELD_SIZE;
+    }
     entry.line = read_number(at);
     entry.column = read_number(at);
-    if (const std::uint64_t library = read_number(at); library != 0) {
-        entry.library_offset = library - 1;
-    }
     const auto count = static_cast<std::uint8_t>(bytes_[at++]);
     for (std::uint8_t i = 0; i < count; ++i) {
         const auto name = static_cast<SvgAttribute>(bytes_[at++]);
@@ -99,6 +123,12 @@ ElementLog::Entry ElementLog::read(Offset at) const {
     }
     entry.next = at;
     return entry;
+}
+
+void ElementLog::set_end(Offset at, Offset end) {
+    for (std::size_t i = 0; i < END_FIELD_SIZE; ++i) {
+        bytes_[at + END_FIELD_AT + i] = static_cast<char>((end >> (8 * i)) & 0xFFU);
+    }
 }
 
 std::uint8_t ElementLog::marks(Offset at) const {

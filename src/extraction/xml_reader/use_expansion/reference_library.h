@@ -11,10 +11,12 @@
 
 // The elements a use can draw: every element with an id, recorded with
 // everything inside it once, as it is read, so that a use plays it back
-// whenever it is drawn. An element inside one already recorded adds only
-// its id, the offsets of its part of the record. Of elements that share an
-// id, the first counts. Elements with no id outside any recorded element
-// cost nothing.
+// whenever it is drawn. An element inside one already recorded is recorded
+// with it. Its id and the offset where its range ends stay in its entry;
+// the index from ids to entries is brought up to date only when an id is
+// looked up, so a drawing without uses builds none. Of elements that share
+// an id, the first counts. Elements with no id outside any recorded
+// element cost nothing.
 class ReferenceLibrary {
   public:
     // What the library knows of an id.
@@ -30,21 +32,22 @@ class ReferenceLibrary {
         ElementLog::Offset end = 0;
     };
 
-    // An element starts where `line` and `column` (asked only if it is
-    // recorded) say; returns its offset in the log if it is recorded.
+    // An element starts where `place` says (asked only if it is recorded);
+    // returns its offset in the log if it is recorded.
     template <typename Place>
     std::optional<ElementLog::Offset> element_started(const SvgElement& element,
                                                       const Place& place) {
-        if (open_ == 0 && !is_new_id(element)) {
+        if (open_ == 0 && !element.value(SvgAttribute::ID)) {
             return std::nullopt;
         }
         return record_start(element, place.line(), place.column());
     }
-    // The element last started ends. Returns the id it completes, if any:
-    // a view valid until the library changes.
+    // The element last started ends. Returns its id if it had one: a view
+    // valid until the library changes.
     std::optional<std::string_view> element_ended();
 
-    [[nodiscard]] Target find(std::string_view id) const;
+    // What the library holds for the id.
+    Target find(std::string_view id);
 
     [[nodiscard]] const ElementLog& log() const {
         return log_;
@@ -54,22 +57,18 @@ class ReferenceLibrary {
     }
 
   private:
-    struct Range {
-        ElementLog::Offset begin = 0;
-        std::optional<ElementLog::Offset> end;  // none while open
-    };
     struct OpenId {
         std::uint64_t depth;  // open_ when it started
-        const std::string* id;
-        Range* range;
+        ElementLog::Offset at;
     };
 
-    [[nodiscard]] bool is_new_id(const SvgElement& element) const;
     ElementLog::Offset record_start(const SvgElement& element, std::uint64_t line,
                                     std::uint64_t column);
+    void index_new_entries();
 
     ElementLog log_;
-    std::unordered_map<std::string, Range> ranges_;
     std::vector<OpenId> open_ids_;
     std::uint64_t open_ = 0;  // recorded elements open at once
+    std::unordered_map<std::string, ElementLog::Offset> index_;
+    ElementLog::Offset indexed_ = 0;  // the index holds the ids of the log up to here
 };

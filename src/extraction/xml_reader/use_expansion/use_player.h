@@ -29,7 +29,7 @@ std::string playback_refusal_text(std::uint64_t elements_read);
 // uses) gives a note and draws nothing.
 class UsePlayer {
   public:
-    UsePlayer(const ReferenceLibrary& library, CircleCollector& collector)
+    UsePlayer(ReferenceLibrary& library, CircleCollector& collector)
         : library_(library), collector_(collector) {}
 
     // Draws the use after the collector returned DRAW_USE for it, at most
@@ -61,7 +61,7 @@ class UsePlayer {
     [[nodiscard]] bool is_cycle(ElementLog::Offset begin, ElementLog::Offset end,
                                 std::optional<ElementLog::Offset> use_offset) const;
 
-    const ReferenceLibrary& library_;
+    ReferenceLibrary& library_;
     CircleCollector& collector_;
     std::vector<Cursor> cursors_;
     std::multiset<ElementLog::Offset> playing_;  // the recorded uses being played

@@ -10,8 +10,8 @@
 namespace {
 
 // What the log gives back is what went in: kinds, the hidden mark, places
-// and offsets of any size, values of any bytes and length, the id left
-// out; and ends.
+// of any size, values of any bytes and length, the id left out; ends; and
+// references to the library of any offset.
 TEST(ElementLog, GivesBackEveryEntryAsAppended) {
     const std::string long_value(100000, 'x');
     const std::string bytes("a\0b\n\x80\xff", 6);
@@ -20,19 +20,17 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
         bool hidden;
         std::uint64_t line;
         std::uint64_t column;
-        std::optional<ElementLog::Offset> library;
         std::vector<std::pair<SvgAttribute, std::string>> values;
     };
     const std::vector<Start> starts{
-        {ElementKind::CIRCLE, false, 1, 1, std::nullopt, {{SvgAttribute::CX, "1"}}},
-        {ElementKind::USE, true, 127, 128, 0, {{SvgAttribute::HREF, "#a"}, {SvgAttribute::X, ""}}},
+        {ElementKind::CIRCLE, false, 1, 1, {{SvgAttribute::CX, "1"}}},
+        {ElementKind::USE, true, 127, 128, {{SvgAttribute::HREF, "#a"}, {SvgAttribute::X, ""}}},
         {ElementKind::MARKER,
          false,
          std::numeric_limits<std::uint64_t>::max(),
          16384,
-         std::numeric_limits<std::uint64_t>::max() - 1,
          {{SvgAttribute::VIEW_BOX, long_value}, {SvgAttribute::TRANSFORM, bytes}}},
-        {ElementKind::OTHER, false, 3, 4, std::nullopt, {}},
+        {ElementKind::OTHER, false, 3, 4, {}},
     };
     ElementLog log;
     std::vector<ElementLog::Offset> offsets;
@@ -44,7 +42,7 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
         for (const auto& [name, value] : start.values) {
             element.set(name, value);
         }
-        offsets.push_back(log.append_start(element, start.line, start.column, start.library));
+        offsets.push_back(log.append_start(element, start.line, start.column));
         log.append_end();
     }
     ElementLog::Offset at = 0;
@@ -58,7 +56,6 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
         EXPECT_EQ(entry.element.hidden, start.hidden);
         EXPECT_EQ(entry.line, start.line);
         EXPECT_EQ(entry.column, start.column);
-        EXPECT_EQ(entry.library_offset, start.library);
         EXPECT_FALSE(entry.element.value(SvgAttribute::ID));
         for (std::size_t name = 0; name < SVG_ATTRIBUTES; ++name) {
             const auto attribute = static_cast<SvgAttribute>(name);
@@ -80,6 +77,15 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
         at = end.next;
     }
     EXPECT_EQ(at, log.size());
+    for (const ElementLog::Offset library :
+         {std::uint64_t{0}, std::uint64_t{200}, std::numeric_limits<std::uint64_t>::max()}) {
+        log.append_reference(library);
+        const ElementLog::Entry reference = log.read(at);
+        EXPECT_TRUE(reference.is_reference);
+        EXPECT_EQ(reference.library_offset, library);
+        at = reference.next;
+        EXPECT_EQ(at, log.size());
+    }
 }
 
 TEST(ElementLog, MarksStayWithTheirEntry) {
@@ -93,6 +99,33 @@ TEST(ElementLog, MarksStayWithTheirEntry) {
     EXPECT_EQ(log.marks(first), 0);
     EXPECT_EQ(log.marks(second), 0xA5U);
     EXPECT_EQ(log.read(second).element.value(SvgAttribute::R), "2");
+}
+
+// An element kept with its id: the id comes back, and its end, 0 until set,
+// can be set after more entries have followed it.
+TEST(ElementLog, KeepsTheIdAndTheEndWhereAsked) {
+    ElementLog log;
+    SvgElement group;
+    group.set(SvgAttribute::ID, "layer1");
+    group.set(SvgAttribute::TRANSFORM, "scale(2)");
+    SvgElement plain;
+    plain.kind = ElementKind::CIRCLE;
+    const ElementLog::Offset kept = log.append_start(group, 5, 6, true);
+    const ElementLog::Offset without_id = log.append_start(plain, 7, 8, true);
+    log.append_end();
+    log.append_end();
+    EXPECT_TRUE(log.read(kept).has_end);
+    EXPECT_EQ(log.read(kept).end, 0U);
+    EXPECT_FALSE(log.read(without_id).has_end);
+    const ElementLog::Offset end = 0x0123456789ABCDEFULL;
+    log.set_end(kept, end);
+    const ElementLog::Entry entry = log.read(kept);
+    EXPECT_EQ(entry.end, end);
+    EXPECT_EQ(entry.element.value(SvgAttribute::ID), "layer1");
+    EXPECT_EQ(entry.element.value(SvgAttribute::TRANSFORM), "scale(2)");
+    EXPECT_EQ(entry.line, 5U);
+    EXPECT_EQ(entry.column, 6U);
+    EXPECT_EQ(entry.next, without_id);
 }
 
 }  // namespace

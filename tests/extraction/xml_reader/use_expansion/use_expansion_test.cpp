@@ -166,8 +166,12 @@ TEST(UseExpansion, ReferencesThatCannotBeFollowedGiveANoteAndNoNode) {
          {at(1, 0, 0), note(3, 27, "href=\"#a\"" + cycle)}},
         {"the same, found after a hold",
          "<use href=\"#a\" x=\"5\"/><g id=\"a\"><circle cx=\"1\"/><use href=\"#a\"/></g>\n",
-         {at(6, 0, 0), note(3, 49, "href=\"#a\"" + cycle), at(1, 0, 0),
-          note(3, 49, "href=\"#a\"" + cycle)}},
+         {at(6, 0, 0), note(3, 49, "href=\"#a\"" + cycle), at(1, 0, 0)}},
+        {"an element drawn many times gives its notes once",
+         "<defs><circle id=\"c\" cx=\"50%\"/><g id=\"g\"><use href=\"#g\"/></g></defs>\n"
+         "<use href=\"#c\"/><use href=\"#c\"/><use href=\"#g\"/><use href=\"#g\"/>\n",
+         {note(3, 7, "cx=\"50%\" is not a number dravik can place"), "unknown", "unknown",
+          note(3, 42, "href=\"#g\"" + cycle)}},
         {"a cycle through two uses",
          "<defs><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/>"
          "<circle cx=\"1\"/></g></defs>\n<use href=\"#a\"/>\n",
