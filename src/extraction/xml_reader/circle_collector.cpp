@@ -180,8 +180,10 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
     if (!open.placeable) {
         go_on = handler_.unknown_circle();
     } else if (!values.bad_name.empty()) {
-        note(place, attribute_text(values.bad_name, values.bad_value) +
-                        " is not a number dravik can place");
+        if (notes_wanted()) {
+            note(place, attribute_text(values.bad_name, values.bad_value) +
+                            " is not a number dravik can place");
+        }
         go_on = handler_.unknown_circle();
     } else if (!transform && open.identity) {
         go_on = handler_.circle(values.cx, values.cy, values.r);

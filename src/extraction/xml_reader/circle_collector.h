@@ -78,6 +78,10 @@ class CircleCollector {
     // element the library holds are given the first time it is drawn only,
     // however many uses draw it again.
     void note(const ElementPlace& place, std::string_view text);
+    // False when note() would give nothing: texts need not be made.
+    [[nodiscard]] bool notes_wanted() const {
+        return !noted_before_;
+    }
 
   private:
     struct Frame {

@@ -8,10 +8,10 @@
 // read so far). Beyond that the drawing is refused as a reference bomb:
 // uses of uses, each ten times and ten deep, would draw 10^10 circles from
 // a drawing of a hundred elements. Playback holds no output, so the bound
-// is one of time: a refused bomb has drawn about a million circles first,
-// well under a second, and a drawing that repeats its dots by the
-// thousands through uses is far from it.
-constexpr std::uint64_t PLAYBACK_BASE = 1'000'000;
+// is one of time: a refused bomb has drawn about 250,000 circles first, a
+// tenth of a second, and a drawing that repeats its dots by the thousands
+// through uses is far from it.
+constexpr std::uint64_t PLAYBACK_BASE = 250'000;
 constexpr std::uint64_t PLAYBACK_PER_ELEMENT = 16;
 
 constexpr std::uint64_t playback_bound(std::uint64_t elements_read) {

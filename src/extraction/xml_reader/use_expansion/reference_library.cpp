@@ -41,7 +41,7 @@ void ReferenceLibrary::index_new_entries() {
 
 ReferenceLibrary::Target ReferenceLibrary::find(std::string_view id) {
     index_new_entries();
-    const auto entry = index_.find(std::string(id));
+    const auto entry = index_.find(id);
     if (entry == index_.end()) {
         return {};
     }

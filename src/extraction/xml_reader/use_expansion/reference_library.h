@@ -2,7 +2,9 @@
 
 #include "extraction/xml_reader/use_expansion/element_log.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,14 @@ class ReferenceLibrary {
     ElementLog log_;
     std::vector<OpenId> open_ids_;
     std::uint64_t open_ = 0;  // recorded elements open at once
-    std::unordered_map<std::string, ElementLog::Offset> index_;
+    // Looks ids up by a view, without making a string of each.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>{}(id);
+        }
+    };
+
+    std::unordered_map<std::string, ElementLog::Offset, IdHash, std::equal_to<>> index_;
     ElementLog::Offset indexed_ = 0;  // the index holds the ids of the log up to here
 };

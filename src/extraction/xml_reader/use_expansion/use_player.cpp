@@ -65,24 +65,23 @@ bool UsePlayer::push_target(const SvgElement& use, const ElementPlace& place,
     if (!href) {
         return false;  // a use without a reference draws nothing, as SVG has it
     }
-    const std::string shown = attribute_text("href", *href);
     const std::optional<std::string_view> id = local_reference(*href);
     if (!id) {
-        collector_.note(place, shown +
-                                   " does not name an element of this drawing (dravik "
-                                   "reads no other file); the use draws nothing");
+        note(place, *href,
+             " does not name an element of this drawing (dravik reads no other file); the use "
+             "draws nothing");
         return false;
     }
     const ReferenceLibrary::Target target = library_.find(*id);
     if (target.found == ReferenceLibrary::Found::NOT_YET) {
-        collector_.note(place, shown + " names no element of the drawing; the use draws nothing");
+        note(place, *href, " names no element of the drawing; the use draws nothing");
         return false;
     }
     if (target.found == ReferenceLibrary::Found::OPEN ||
         is_cycle(target.begin, target.end, use_offset)) {
-        collector_.note(place, shown +
-                                   " leads back to an element that holds this use (a reference "
-                                   "cycle); the use draws nothing");
+        note(place, *href,
+             " leads back to an element that holds this use (a reference cycle); the use draws "
+             "nothing");
         return false;
     }
     if (use_offset) {
@@ -91,6 +90,14 @@ bool UsePlayer::push_target(const SvgElement& use, const ElementPlace& place,
     cursors_.push_back({target.begin, target.begin, target.end, use_offset,
                         UseSizes{use.value(SvgAttribute::WIDTH), use.value(SvgAttribute::HEIGHT)}});
     return true;
+}
+
+// A note on the use's reference, written only if the collector wants it,
+// since a use that uses play back again and again gives its note once.
+void UsePlayer::note(const ElementPlace& place, std::string_view href, std::string_view text) {
+    if (collector_.notes_wanted()) {
+        collector_.note(place, attribute_text("href", href) + std::string(text));
+    }
 }
 
 void UsePlayer::pop_cursor() {

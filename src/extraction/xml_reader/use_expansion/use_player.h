@@ -57,6 +57,7 @@ class UsePlayer {
 
     bool push_target(const SvgElement& use, const ElementPlace& place,
                      std::optional<ElementLog::Offset> use_offset);
+    void note(const ElementPlace& place, std::string_view href, std::string_view text);
     void pop_cursor();
     [[nodiscard]] bool is_cycle(ElementLog::Offset begin, ElementLog::Offset end,
                                 std::optional<ElementLog::Offset> use_offset) const;
