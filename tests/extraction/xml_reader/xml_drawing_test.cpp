@@ -115,6 +115,10 @@ TEST(XmlDrawing, AbsentValuesAreZeroAndUnitsAreConverted) {
          drawing("<circle cx=\"-12.5\" cy=\"+1e3\" r=\".5\"/>\n"
                  "<circle cx=\"1E-2\" cy=\"-.25e+2\" r=\"2.\"/>\n"),
          {at(-12.5, 1000, 0.5), at(0.01, -25, 2)}},
+        {"numbers too small for a double",
+         drawing("<circle cx=\"1e-400\" cy=\"-1e-400\" r=\"2.5e-999mm\"/>\n"
+                 "<g transform=\"translate(1e-400 2) scale(1e-400)\"><circle cx=\"1\"/></g>\n"),
+         {at(0, -0.0, 0), at(0, 2, 0)}},
         {"units",
          drawing("<circle cx=\"12px\" cy=\"1in\" r=\"3pt\"/>\n"
                  "<circle cx=\" 2pc \" cy=\"254mm\" r=\"1Q\"/>\n"),
