@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/finite_circle_filter.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
 
 #include <expat.h>
@@ -17,13 +18,6 @@ namespace {
 // block plus the token being read, whatever the drawing's size.
 constexpr int XML_BLOCK_SIZE = 64 * 1024;
 
-struct ParseState {
-    XML_Parser parser;
-    CircleCollector collector;
-    bool stopped = false;
-    std::string refusal;  // why the reader refused the drawing, if it did
-};
-
 class ParserPlace final : public ElementPlace {
   public:
     explicit ParserPlace(XML_Parser parser) : parser_(parser) {}
@@ -39,14 +33,30 @@ class ParserPlace final : public ElementPlace {
     XML_Parser parser_;
 };
 
+// What the callbacks share. The collector hands its circles to the handler
+// through the filter that keeps endless values out.
+struct ParseState {
+    ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler)
+        : parser(parser_in),
+          place(parser_in),
+          finite(handler, drawing_name, place),
+          collector(drawing_name, finite) {}
+
+    XML_Parser parser;
+    ParserPlace place;
+    FiniteCircleFilter finite;
+    CircleCollector collector;
+    bool stopped = false;
+    std::string refusal;  // why the reader refused the drawing, if it did
+};
+
 ParseState& state_of(void* user_data) {
     return *static_cast<ParseState*>(user_data);
 }
 
 void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
     ParseState& state = state_of(user_data);
-    const ParserPlace place(state.parser);
-    if (!state.collector.start_element(name, attributes, place)) {
+    if (!state.collector.start_element(name, attributes, state.place)) {
         state.stopped = true;
         XML_StopParser(state.parser, XML_FALSE);
     }
@@ -184,7 +194,7 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
         return too_large(budget);
     }
     const ParserOwner owner(parser);
-    ParseState state{parser, CircleCollector(drawing_name, handler), false, {}};
+    ParseState state(parser, drawing_name, handler);
     configure(parser, state);
     return parse_blocks(source, parser, state, budget);
 }
