@@ -2,6 +2,7 @@
 
 #include "extraction/xml_reader/circle_collector.h"
 #include "extraction/xml_reader/finite_circle_filter.h"
+#include "extraction/xml_reader/undeclared_entities.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
 
 #include <expat.h>
@@ -40,12 +41,14 @@ struct ParseState {
         : parser(parser_in),
           place(parser_in),
           finite(handler, drawing_name, place),
-          collector(drawing_name, finite) {}
+          collector(drawing_name, finite),
+          entities(drawing_name, finite) {}
 
     XML_Parser parser;
     ParserPlace place;
     FiniteCircleFilter finite;
     CircleCollector collector;
+    UndeclaredEntities entities;
     bool stopped = false;
     std::string refusal;  // why the reader refused the drawing, if it did
 };
@@ -54,8 +57,27 @@ ParseState& state_of(void* user_data) {
     return *static_cast<ParseState*>(user_data);
 }
 
+// The start tag being reported, as the drawing holds it; empty when expat
+// keeps no context or the tag comes from an entity's text.
+std::string_view raw_start_tag(XML_Parser parser) {
+    int offset = 0;
+    int size = 0;
+    const char* const context = XML_GetInputContext(parser, &offset, &size);
+    const int length = XML_GetCurrentByteCount(parser);
+    if (context == nullptr || length <= 0 || offset < 0 || offset + length > size) {
+        return {};
+    }
+    return {context + offset, static_cast<std::size_t>(length)};
+}
+
 void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
     ParseState& state = state_of(user_data);
+    if (state.entities.watches_start_tags()) {
+        const std::string_view raw = raw_start_tag(state.parser);
+        if (raw.find('&') != std::string_view::npos) {
+            state.entities.check_start_tag(raw, state.place);
+        }
+    }
     if (!state.collector.start_element(name, attributes, state.place)) {
         state.stopped = true;
         XML_StopParser(state.parser, XML_FALSE);
@@ -64,6 +86,36 @@ void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** at
 
 void XMLCALL on_end(void* user_data, const XML_Char* /*name*/) {
     state_of(user_data).collector.end_element();
+}
+
+void XMLCALL on_entity_declaration(void* user_data, const XML_Char* name, int is_parameter_entity,
+                                   const XML_Char* /*value*/, int /*value_length*/,
+                                   const XML_Char* /*base*/, const XML_Char* /*system_id*/,
+                                   const XML_Char* /*public_id*/,
+                                   const XML_Char* /*notation_name*/) {
+    if (is_parameter_entity == 0) {
+        state_of(user_data).entities.declared(name);
+    }
+}
+
+void XMLCALL on_skipped_entity(void* user_data, const XML_Char* name, int is_parameter_entity) {
+    ParseState& state = state_of(user_data);
+    if (is_parameter_entity == 0) {
+        state.entities.skipped_in_text(name, state.place);
+    }
+}
+
+// expat found part of the DTD outside the drawing; reading goes on.
+int XMLCALL on_not_standalone(void* user_data) {
+    state_of(user_data).entities.dtd_partly_outside();
+    return XML_STATUS_OK;
+}
+
+void XMLCALL on_xml_declaration(void* user_data, const XML_Char* /*version*/,
+                                const XML_Char* encoding, int /*standalone*/) {
+    if (encoding != nullptr) {
+        state_of(user_data).entities.encoding(encoding);
+    }
 }
 
 // A reference to an external entity: refused, never loaded.
@@ -81,6 +133,10 @@ void configure(XML_Parser parser, ParseState& state) {
     XML_SetUserData(parser, &state);
     XML_SetElementHandler(parser, on_start, on_end);
     XML_SetExternalEntityRefHandler(parser, on_external_entity);
+    XML_SetEntityDeclHandler(parser, on_entity_declaration);
+    XML_SetSkippedEntityHandler(parser, on_skipped_entity);
+    XML_SetNotStandaloneHandler(parser, on_not_standalone);
+    XML_SetXmlDeclHandler(parser, on_xml_declaration);
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
 }
 
