@@ -44,7 +44,7 @@ class TagText {
 };
 
 void add_value_references(std::string_view attribute, std::string_view value,
-                          std::vector<TagReference>& references) {
+                          const std::function<void(const TagReference&)>& found) {
     for (std::size_t at = value.find('&'); at != std::string_view::npos;
          at = value.find('&', at + 1)) {
         const std::size_t end = value.find(';', at);
@@ -52,13 +52,13 @@ void add_value_references(std::string_view attribute, std::string_view value,
             return;
         }
         if (end > at + 1 && value[at + 1] != '#') {
-            references.push_back({attribute, value.substr(at + 1, end - at - 1)});
+            found(TagReference{attribute, value.substr(at + 1, end - at - 1)});
         }
         at = end;
     }
 }
 
-void append_utf8(std::uint32_t code, std::string& text) {
+void append_utf8(std::uint32_t code, StartTagCopy& text) {
     if (code < 0x80U) {
         text += static_cast<char>(code);
     } else if (code < 0x800U) {
@@ -76,8 +76,8 @@ void append_utf8(std::uint32_t code, std::string& text) {
     }
 }
 
-std::string utf16_as_utf8(std::string_view raw, bool low_end_first) {
-    std::string text;
+StartTagCopy utf16_as_utf8(std::string_view raw, bool low_end_first) {
+    StartTagCopy text;
     std::uint32_t high_surrogate = 0;
     for (std::size_t at = 0; at + 1 < raw.size(); at += 2) {
         const auto first = static_cast<std::uint32_t>(static_cast<unsigned char>(raw[at]));
@@ -94,16 +94,21 @@ std::string utf16_as_utf8(std::string_view raw, bool low_end_first) {
     return text;
 }
 
+bool is_utf16(std::string_view raw) {
+    return raw.size() >= 2 &&
+           ((raw[0] == '<' && raw[1] == '\0') || (raw[0] == '\0' && raw[1] == '<'));
+}
+
 }  // namespace
 
-std::vector<TagReference> start_tag_references(std::string_view tag) {
-    std::vector<TagReference> references;
+void for_each_tag_reference(std::string_view tag,
+                            const std::function<void(const TagReference&)>& found) {
     TagText rest(tag.substr(1));
     rest.take_until(" \t\r\n/>");  // the element's name
     for (;;) {
         rest.skip_blanks();
         if (rest.at_end()) {
-            return references;
+            return;
         }
         const std::string_view attribute = rest.take_until(" \t\r\n=");
         rest.skip_blanks();
@@ -112,21 +117,19 @@ std::vector<TagReference> start_tag_references(std::string_view tag) {
         const char quote = rest.take();
         const std::string_view value = rest.take_until(std::string_view(&quote, 1));
         rest.take();  // the closing quote
-        add_value_references(attribute, value, references);
+        add_value_references(attribute, value, found);
     }
 }
 
-std::string start_tag_as_utf8(std::string_view raw, bool latin1) {
-    if (raw.size() >= 2 && raw[0] == '<' && raw[1] == '\0') {
-        return utf16_as_utf8(raw, true);
+bool is_utf8_start_tag(std::string_view raw, bool latin1) {
+    return !latin1 && !is_utf16(raw);
+}
+
+StartTagCopy start_tag_as_utf8(std::string_view raw) {
+    if (is_utf16(raw)) {
+        return utf16_as_utf8(raw, raw[0] == '<');
     }
-    if (raw.size() >= 2 && raw[0] == '\0' && raw[1] == '<') {
-        return utf16_as_utf8(raw, false);
-    }
-    if (!latin1) {
-        return std::string(raw);
-    }
-    std::string text;
+    StartTagCopy text;
     for (const char c : raw) {
         append_utf8(static_cast<unsigned char>(c), text);
     }

@@ -45,12 +45,19 @@ void UndeclaredEntities::skipped_in_text(std::string_view name, const ElementPla
 }
 
 void UndeclaredEntities::check_start_tag(std::string_view raw, const ElementPlace& place) {
-    const std::string tag = start_tag_as_utf8(raw, latin1_);
-    for (const TagReference& reference : start_tag_references(tag)) {
+    if (is_utf8_start_tag(raw, latin1_)) {
+        note_undeclared(raw, place);
+    } else {
+        note_undeclared(start_tag_as_utf8(raw), place);
+    }
+}
+
+void UndeclaredEntities::note_undeclared(std::string_view tag, const ElementPlace& place) {
+    for_each_tag_reference(tag, [this, &place](const TagReference& reference) {
         if (!is_defined(reference.entity)) {
             note(place, reference.attribute, reference.entity);
         }
-    }
+    });
 }
 
 bool UndeclaredEntities::is_defined(std::string_view name) const {

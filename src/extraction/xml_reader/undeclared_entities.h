@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extraction/xml_reader/budget_allocator.h"
 #include "extraction/xml_reader/circle_collector.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
@@ -17,7 +18,8 @@
 // says nothing. So the general entities declared are written down, and in
 // such a drawing every start tag that holds a reference is looked at as the
 // drawing writes it. A drawing whose whole DTD expat sees needs none of this:
-// expat refuses the reference itself.
+// expat refuses the reference itself. The names written down are counted in
+// the XML memory budget; declared() throws std::bad_alloc when it refuses.
 class UndeclaredEntities {
   public:
     // Notes go to `handler`, named after the drawing.
@@ -48,12 +50,18 @@ class UndeclaredEntities {
         }
     };
 
+    using Name = std::basic_string<char, std::char_traits<char>,
+                                   BudgetAllocator<char, MemoryHolder::ENTITY_NAMES>>;
+
     [[nodiscard]] bool is_defined(std::string_view name) const;
+    void note_undeclared(std::string_view tag, const ElementPlace& place);
     void note(const ElementPlace& place, std::string_view where, std::string_view name);
 
     std::string_view drawing_name_;
     XmlCircleHandler& handler_;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> declared_;
+    std::unordered_set<Name, NameHash, std::equal_to<>,
+                       BudgetAllocator<Name, MemoryHolder::ENTITY_NAMES>>
+        declared_;
     bool dtd_partly_outside_ = false;
     bool latin1_ = false;
 };

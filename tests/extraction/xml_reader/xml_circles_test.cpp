@@ -96,8 +96,8 @@ TEST(XmlConversion, ARefusedDrawingDropsThePositionFileWithANote) {
          "dravik does not load"},
         {"a token beyond the cap",
          "<svg><path d=\"" + std::string(std::size_t{40} << 20, '1') + "\"/></svg>",
-         "drawing.svg: the drawing needs more than 32 MiB to parse (an element or a value is far "
-         "too long)"},
+         "drawing.svg: the drawing needs more than 33 MiB to parse: a value or another single "
+         "token is too long"},
     };
     for (const RefusedCase& row : cases) {
         SCOPED_TRACE(row.name);
