@@ -53,9 +53,9 @@ class XmlMemoryBudget {
     static void* allocate(std::size_t size, MemoryHolder holder);
     // The block resized as realloc does, for the same holder; nullptr, and
     // the block left as it was, when refused.
-    static void* resize(void* block, std::size_t size);
+    static void* resize(void* bytes, std::size_t size);
     // Gives a block back (nullptr: nothing).
-    static void release(void* block);
+    static void release(void* bytes);
     // What a block of `size` bytes is counted at.
     static std::size_t cost_of(std::size_t size);
 
