@@ -105,8 +105,8 @@ std::optional<SvgNumber> read_svg_number(std::string_view text) {
     double value = 0.0;
     const char* const end = text.data() + at;
     const auto [stop, error] = std::from_chars(text.data() + unsigned_start, end, value);
-    const std::string_view read = text.substr(unsigned_start, at - unsigned_start);
-    if (error == std::errc::result_out_of_range && is_below_one(read)) {
+    if (error == std::errc::result_out_of_range &&
+        is_below_one({text.data() + unsigned_start, at - unsigned_start})) {
         value = 0.0;
     } else if (error != std::errc{} || stop != end) {
         return std::nullopt;
