@@ -193,10 +193,6 @@ bool CircleCollector::circle(const char* const* attributes, const ElementPlace& 
     }
     const DrawnPoint centre = apply(matrix, values.cx, values.cy);
     const double radius = values.r * std::sqrt(std::fabs(determinant(matrix)));
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(radius)) {
-        note(place, "the transforms put this circle beyond the numbers dravik writes");
-        return handler_.unknown_circle();
-    }
     return handler_.circle(centre.x, centre.y, radius);
 }
 

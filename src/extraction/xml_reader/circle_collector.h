@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extraction/xml_reader/budget_allocator.h"
 #include "extraction/xml_reader/svg_values/affine_matrix.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
@@ -36,7 +37,9 @@ class ElementPlace {
 // - a transform or a nested svg that cannot be applied gives one note, and
 //   every circle inside it is an unknown position.
 // The memory it holds grows only with elements that are open at once and
-// change one of these, never with the drawing's length.
+// change one of these, never with the drawing's length; it is counted in the
+// XML memory budget in force, and start_element throws std::bad_alloc when
+// the budget refuses it.
 class CircleCollector {
   public:
     CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler);
@@ -68,5 +71,5 @@ class CircleCollector {
 
     std::string_view drawing_name_;
     XmlCircleHandler& handler_;
-    std::vector<Frame> frames_;
+    std::vector<Frame, BudgetAllocator<Frame, MemoryHolder::OPEN_ELEMENTS>> frames_;
 };
