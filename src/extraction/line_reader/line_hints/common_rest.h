@@ -3,7 +3,6 @@
 #include "extraction/line_reader/byte_words.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -28,11 +27,10 @@ inline bool is_closing_rest(std::string_view rest) {
            (rest.size() == tight.size() && std::memcmp(rest.data(), tight.data(), 3) == 0);
 }
 
-// True when the text holds `wanted` from `from` on. A rest of at most
-// sixteen bytes is looked at in the text's last sixteen at once with SSE2
-// (eight in a word without it), as the marks of find_byte are made
-// (byte_words.h); a longer one, and every rest of a portable build, byte by
-// byte.
+// True when the text holds `wanted` from `from` on. With SSE2 a rest of at
+// most sixteen bytes is looked at in the text's last sixteen at once, as
+// find_byte marks them (byte_words.h); a longer one, and every rest of a
+// build without SSE2 or of a portable build, is searched byte by byte.
 inline bool rest_holds_byte(std::string_view text, std::size_t from, char wanted) {
     const std::size_t left = text.size() - from;
 #if defined(DRAVIK_SSE2)
@@ -45,15 +43,6 @@ inline bool rest_holds_byte(std::string_view text, std::size_t from, char wanted
         const auto marks =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
         return (marks >> (vector_size - left)) != 0;
-    }
-#else
-    if constexpr (WORDS_AVAILABLE) {
-        if (left - 1 < WORD_BYTES && text.size() >= WORD_BYTES) {
-            // The rest is the word's last `left` bytes, its highest.
-            const std::uint64_t marks =
-                bytes_equal_to(load_word(text.data() + text.size() - WORD_BYTES), wanted);
-            return (marks >> (8 * (WORD_BYTES - left))) != 0;
-        }
     }
 #endif
     return left > 0 && std::memchr(text.data() + from, wanted, left) != nullptr;

@@ -27,13 +27,13 @@ class PieceHints {
     explicit PieceHints(Groups& groups) : groups_(groups) {}
 
     // A circle piece that becomes the node after the `nodes_before` nodes
-    // counted (read only when needed: a reference to the running count).
-    // Group marks before its circle stand before the node, the others
-    // after it.
-    // A common line whose rest holds no `<` has only its rest looked at
-    // (common_rest.h), and only when the rest can hold `transform=`; one
-    // that ends in `" />` or `"/>` (nearly every line of a stipple) needs no
-    // more. Every other piece is looked at whole, with the same counts.
+    // counted (a reference to the running count, read only when a group
+    // mark needs it). Group marks before its circle stand before the node,
+    // the others after it. A common line that ends in `" />` or `"/>`
+    // (nearly every line of a stipple) needs no more look; another common
+    // line whose rest holds no `<` has only its rest looked at, and only
+    // when it can hold `transform=` (common_rest.h); every other piece is
+    // looked at whole. The three ways count the same.
     void node_piece(std::string_view text, const CircleAttributes& circle, bool cut,
                     const std::int64_t& nodes_before) {
         const std::size_t rest = circle.common_end;
