@@ -15,7 +15,8 @@
 // watches or to a watched one, against the plain byte-at-a-time reading. The
 // first byte of the input says how the drawing is cut into blocks, whether
 // helpers run and whether the console is watched; the rest is the drawing.
-// Any difference is a crash.
+// Any difference, in the console, the position file or the counts for the
+// lost-dots hint (describe_difference), is a crash.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

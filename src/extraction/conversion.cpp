@@ -97,5 +97,5 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {status, error, counts.positions, counts.unknown, counts.cut};
+    return {status, error, counts.positions, counts.unknown, counts.cut, end.hints};
 }

@@ -2,6 +2,7 @@
 
 #include "extraction/line_reader/batches/line_batches.h"
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/line_hint_counts.h"
 #include "extraction/shared/note_sink.h"
 #include "position_file/buffers/text_sink.h"
 #include "position_file/tsplib/position_target.h"
@@ -33,6 +34,7 @@ struct ConversionResult {
     std::int64_t position_count = 0;  // nodes written
     std::int64_t unknown_count = 0;   // circle pieces that gave no node
     std::int64_t cut_count = 0;       // circle pieces cut off a longer line
+    LineHintCounts line_hints{};      // the line reader's counts for the lost-dots hint
 };
 
 // Which reader reads the drawing.

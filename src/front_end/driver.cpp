@@ -177,8 +177,13 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
     if (result.status != ConversionStatus::CONVERTED) {
         return;
     }
+    // The line reader's unknown positions count for the hint only where
+    // their line starts a circle element: an editor's `id="circle12"`
+    // lines hold the word too.
+    const std::int64_t unknown =
+        command.xml ? result.unknown_count : result.line_hints.unknown_elements;
     for (const std::string& line : lost_dots_hint(
-             {result.position_count, result.unknown_count, result.cut_count}, command.xml)) {
+             {result.position_count, unknown, result.cut_count, result.line_hints}, command.xml)) {
         notes.note(line);
     }
 }

@@ -332,8 +332,16 @@ const std::string ADVICE =
     "dravik reads one complete circle element a line, with its values in double quotes: "
     "lay the drawing out so (svgo --pretty does) or read it with --xml\n";
 
-// The layouts that lose dots, and how the hint counts them; the console and
-// the exit status are those of any successful run.
+// A circle as an editor such as Inkscape saves it: one attribute a line,
+// with an id that holds the word circle.
+std::string inkscape_circle(int number) {
+    return "<circle\n   id=\"circle" + std::to_string(number) +
+           "\"\n   cx=\"1\"\n   cy=\"2\"\n   r=\"3\" />\n";
+}
+
+// The layouts that lose dots or misplace them, and how the hint counts
+// them, a line a cause; the console and the exit status are those of any
+// successful run.
 TEST(ErrorOutput, HintCountsTheLostDots) {
     struct HintCase {
         std::string name;
@@ -355,6 +363,44 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n",
          "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 2\n"},
         {"three circles", CIRCLES, ""},
+        // An editor's layout: the `<circle` lines count, their id="circle…"
+        // lines do not.
+        {"one attribute a line, with ids",
+         inkscape_circle(1) + inkscape_circle(2) + inkscape_circle(3),
+         "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
+        {"a circle with a transform",
+         CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\" "
+                   "transform=\"rotate(45)\"/>\n",
+         "dravik: 1 node comes from a circle line with a transform, which dravik does not "
+         "apply; --xml does\n"},
+        {"circles in a group with a transform",
+         "<g transform=\"translate(5,5)\">\n" + CIRCLES + "</g>\n" + CIRCLES,
+         "dravik: 3 nodes stand inside a group with a transform, which dravik does not "
+         "apply; --xml does\n"},
+        {"a transform on a group that closes itself, and a plain group",
+         "<g transform=\"scale(2)\"/>\n<g fill=\"black\">\n" + CIRCLES + "</g>\n", ""},
+        {"units and a percentage",
+         CIRCLES + "<circle cx=\"1in\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"50%\" r=\"6\"/>\n",
+         "dravik: 2 nodes have a cx or cy with a unit, a percent sign or an exponent, which "
+         "dravik drops; --xml reads them\n"},
+        {"two circles on a line",
+         CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\"/><circle cx=\"4\" cy=\"5\" r=\"6\"/>\n",
+         "dravik: 1 circle line holds more than one circle element, which loses all but the "
+         "first of each; --xml reads them all\n"},
+        {"every cause at once",
+         "<g transform=\"scale(2)\">\n<circle cx=\"1px\" cy=\"2\" r=\"3\" transform=\"x\"/>"
+         "<circle/>\n</g>\n<circle\n   id=\"circle7\"\n   cx=\"1\" />\n",
+         "dravik: 1 circle line gave no node (1 node written); " + ADVICE +
+             "dravik: 1 node comes from a circle line with a transform, which dravik does not "
+             "apply; --xml does\n"
+             "dravik: 1 node stands inside a group with a transform, which dravik does not "
+             "apply; --xml does\n"
+             "dravik: 1 node has a cx or cy with a unit, a percent sign or an exponent, which "
+             "dravik drops; --xml reads them\n"
+             "dravik: 1 circle line holds more than one circle element, which loses all but "
+             "the first of each; --xml reads them all\n"
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 1\n"},
     };
     for (const HintCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -25,6 +25,25 @@ std::string first_difference(std::string_view what, const std::string& expected,
     return difference.str();
 }
 
+// The counts of the lost-dots hint in a line.
+std::string hint_counts(const LineHintCounts& counts) {
+    std::ostringstream text;
+    text << counts.transformed << " transformed, " << counts.grouped << " grouped, "
+         << counts.with_units << " with units, " << counts.several << " several, "
+         << counts.unknown_elements << " unknown elements";
+    return text.str();
+}
+
+// How two conversions' counts for the hint differ; empty when they agree.
+std::string hint_difference(const LineHintCounts& expected, const LineHintCounts& actual) {
+    const std::string expected_text = hint_counts(expected);
+    const std::string actual_text = hint_counts(actual);
+    if (expected_text == actual_text) {
+        return "";
+    }
+    return "hint counts differ: expected " + expected_text + ", got " + actual_text;
+}
+
 }  // namespace
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
@@ -63,6 +82,7 @@ ConversionOutput expected_conversion(const ExtractionResult& reading, std::strin
     output.result.position_count = accepted;
     output.result.unknown_count = static_cast<std::int64_t>(reading.events.size()) - accepted;
     output.result.cut_count = static_cast<std::int64_t>(reading.cut_pieces);
+    output.result.line_hints = reading.hints;
     return output;
 }
 
@@ -72,6 +92,10 @@ std::string describe_difference(const ConversionOutput& expected, const Conversi
         return text;
     }
     if (std::string text = first_difference("positions.tsp", expected.positions, actual.positions);
+        !text.empty()) {
+        return text;
+    }
+    if (std::string text = hint_difference(expected.result.line_hints, actual.result.line_hints);
         !text.empty()) {
         return text;
     }

@@ -1,5 +1,7 @@
 #include "support/reference_extraction.h"
 
+#include "support/reference_line_hints.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,7 +108,9 @@ bool matches(const char* piece, int i, const char* pattern) {
 
 // The first cx, cy and r values of a circle piece of `length` bytes, or
 // NOT_FOUND: every position below length - 4 gets the three tests in turn.
-void scan_circle_line(const char* piece, int length, double& cx, double& cy, double& r) {
+// Where the texts of the cx and cy values taken start goes to the starts.
+void scan_circle_line(const char* piece, int length, double& cx, double& cy, double& r,
+                      int& cx_start, int& cy_start) {
     char number_text[BUFFER_SIZE] = {};
     cx = NOT_FOUND;
     cy = NOT_FOUND;
@@ -116,10 +120,12 @@ void scan_circle_line(const char* piece, int length, double& cx, double& cy, dou
         if (cx == NOT_FOUND && matches(piece, i, "cx=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cx = value;
+            cx_start = i + 4;
         }
         if (cy == NOT_FOUND && matches(piece, i, "cy=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cy = value;
+            cy_start = i + 4;
         }
         if (r == NOT_FOUND && matches(piece, i, "r=\"") &&
             read_attribute_number(piece, length, i + 3, number_text, value)) {
@@ -158,6 +164,7 @@ ExtractionResult reference_extraction(std::string_view drawing) {
     char piece[BUFFER_SIZE];
     int position_count = 0;
     int taken = 0;
+    ReferenceLineHints hints;
     while (read_piece(text, position, piece, taken)) {
         // fgets stopped at the limit, not at a line feed: the line was cut.
         const bool cut = taken == PIECE_LIMIT && piece[PIECE_LIMIT - 1] != '\n';
@@ -167,20 +174,26 @@ ExtractionResult reference_extraction(std::string_view drawing) {
             --length;
         }
         if (std::strstr(piece, "circle") == nullptr) {
+            hints.piece(piece, length, ReferenceLineHints::Outcome::OTHER, cut, 0, 0);
             continue;
         }
         result.cut_pieces += cut ? 1 : 0;
         ExtractionEvent event;
-        scan_circle_line(piece, length, event.cx, event.cy, event.r);
+        int cx_start = 0;
+        int cy_start = 0;
+        scan_circle_line(piece, length, event.cx, event.cy, event.r, cx_start, cy_start);
         if (event.cx != NOT_FOUND && event.cy != NOT_FOUND && event.r != NOT_FOUND) {
             event.accepted = true;
             event.progress_line = progress_line(event.cx, event.cy, event.r);
             result.node_lines += node_line(position_count + 1, event.cx, event.cy);
             ++position_count;
+            hints.piece(piece, length, ReferenceLineHints::Outcome::NODE, cut, cx_start, cy_start);
         } else {
             event = ExtractionEvent{};
+            hints.piece(piece, length, ReferenceLineHints::Outcome::UNKNOWN, cut, 0, 0);
         }
         result.events.push_back(event);
     }
+    result.hints = hints.counts();
     return result;
 }

@@ -55,7 +55,10 @@ bool scan_common_circle_line(std::string_view piece, CircleAttributes& attribute
         read_value_then(piece, start + element.size(), attributes.cx, before_cy);
     const std::size_t r_value =
         cy_value == 0 ? 0 : read_value_then(piece, cy_value, attributes.cy, before_r);
-    if (r_value != 0 && read_short_number(piece.data(), r_value, piece.size(), attributes.r) != 0) {
+    const std::size_t r_used =
+        r_value == 0 ? 0 : read_short_number(piece.data(), r_value, piece.size(), attributes.r);
+    if (r_used != 0) {
+        attributes.common_end = static_cast<std::uint8_t>(r_value + r_used);
         return true;
     }
     attributes = CircleAttributes{};
@@ -75,15 +78,18 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
     std::size_t equals = 1;
     int missing_values = 3;
-    // Fills a value from the text after its pattern, if it is still unset.
+    // Fills a value from the text after its pattern, if it is still unset;
+    // true when it takes this one.
     auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start) {
         if (field.found()) {
-            return;
+            return false;
         }
         if (read_short_number(piece.data(), value_start, piece.size(), field) != 0 ||
             read_long_value(piece, value_start, field)) {
             --missing_values;
+            return true;
         }
+        return false;
     };
     while (equals <= last_equals) {
         equals = find_byte(text, equals, last_equals + 1, length, '=');
@@ -95,13 +101,15 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
             const std::size_t value_start = equals + 2;
             switch (text[equals - 1]) {
                 case 'x':
-                    if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cx, value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c' &&
+                        take_value(attributes.cx, value_start)) {
+                        attributes.cx_start = static_cast<std::uint8_t>(value_start);
                     }
                     break;
                 case 'y':
-                    if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cy, value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c' &&
+                        take_value(attributes.cy, value_start)) {
+                        attributes.cy_start = static_cast<std::uint8_t>(value_start);
                     }
                     break;
                 case 'r':

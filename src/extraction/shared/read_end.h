@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extraction/shared/line_hint_counts.h"
+
 #include <cstdint>
 
 // What every reader returns to the conversion that chose it: how its run
@@ -23,4 +25,5 @@ struct ReadEnd {
     ReadStatus status = ReadStatus::READ;
     int error = 0;  // errno of a failed read
     CircleCounts counts;
+    LineHintCounts hints{};  // the line reader's; the XML reader leaves them 0
 };

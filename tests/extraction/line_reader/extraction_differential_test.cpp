@@ -199,6 +199,7 @@ TEST(ExtractionDifferential, RandomDrawings) {
     constexpr std::uint64_t DRAWINGS = 2000;
     std::size_t accepted = 0;
     std::size_t unknown = 0;
+    LineHintCounts hints;
     int failures = 0;
     for (std::uint64_t seed = 0; seed < DRAWINGS && failures < 5; ++seed) {
         SCOPED_TRACE("random_drawing(" + std::to_string(seed) + ")");
@@ -206,13 +207,22 @@ TEST(ExtractionDifferential, RandomDrawings) {
         if (!readings_agree(drawing, seed)) {
             ++failures;
         }
-        for (const ExtractionEvent& event : reference_extraction(drawing).events) {
+        const ExtractionResult reading = reference_extraction(drawing);
+        for (const ExtractionEvent& event : reading.events) {
             ++(event.accepted ? accepted : unknown);
         }
+        hints.add_piece_counts(reading.hints);
+        hints.grouped += reading.hints.grouped;
     }
-    // The drawings must keep both kinds of circle piece coming.
+    // The drawings must keep both kinds of circle piece coming, and every
+    // count of the hint.
     EXPECT_GT(accepted, DRAWINGS * 3);
     EXPECT_GT(unknown, DRAWINGS);
+    EXPECT_GT(hints.transformed, DRAWINGS / 8);
+    EXPECT_GT(hints.grouped, DRAWINGS / 8);
+    EXPECT_GT(hints.with_units, DRAWINGS / 8);
+    EXPECT_GT(hints.several, DRAWINGS / 8);
+    EXPECT_GT(hints.unknown_elements, DRAWINGS / 8);
 }
 
 }  // namespace

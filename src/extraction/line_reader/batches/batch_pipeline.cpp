@@ -28,7 +28,7 @@ void BatchPipeline::run_helper() {
         const BatchText text = read_batch(ticket, buffer);
         scan_batch(text, output);
         const std::optional<std::int64_t> first_number =
-            numbering_.first_number(ticket, output.counts.positions);
+            numbering_.first_number(ticket, output.counts.positions, output.groups);
         if (!first_number) {
             return;
         }
@@ -73,6 +73,8 @@ void BatchPipeline::stop_at_once() {
 ReadEnd BatchPipeline::end() const {
     ReadEnd end;
     end.counts = writer_.counts();
+    end.hints = writer_.hints();
+    end.hints.grouped = numbering_.grouped_nodes();
     if (writing_failed_) {
         end.status = ReadStatus::WRITE_FAILED;
     } else if (read_end_ == FillEnd::READ_FAILED) {

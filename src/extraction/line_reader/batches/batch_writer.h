@@ -22,8 +22,14 @@ class BatchWriter {
         return counts_;
     }
 
+    // Their counts for the lost-dots hint, all but `grouped`.
+    [[nodiscard]] const LineHintCounts& hints() const {
+        return hints_;
+    }
+
   private:
     TextSink& console_;
     PositionFile& positions_;
     CircleCounts counts_;
+    LineHintCounts hints_;
 };
