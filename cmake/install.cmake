@@ -29,7 +29,7 @@ dravik_compressed_file(debian/changelog DRAVIK_CHANGELOG)
 add_custom_target(dravik_compressed_files ALL
     DEPENDS ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} ${DRAVIK_CHANGELOG})
 
-install(TARGETS dravik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dravik dravik-tour-svg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cpack, or cmake --install --strip) also drops the
 # compiler's .comment and .note sections, as Debian's own tools do.
 set(DRAVIK_INSTALLED_BINARY "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik")
@@ -39,7 +39,6 @@ install(CODE "
                                 \"${DRAVIK_INSTALLED_BINARY}\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
-install(PROGRAMS tools/dravik-tour-svg DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence and the changelog, in Debian's machine-readable form, where
 # Debian keeps them: share/doc/dravik/copyright and changelog.gz.
