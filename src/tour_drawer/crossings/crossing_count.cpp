@@ -9,7 +9,7 @@
 
 namespace {
 
-// Below this many edges the pairs are fewer than the grid's own work.
+// Below this many edges, testing every pair costs less than making the grid.
 constexpr std::size_t FEWEST_EDGES_FOR_THE_GRID = 32;
 
 // The grid's walks may visit this many cells for every edge in all (each
@@ -33,6 +33,8 @@ struct CellEdges {
     std::vector<std::uint32_t> edges;
 };
 
+// Every cell's edges: each edge is put into every cell that its walk
+// visits, in two walks (one to count, one to fill the lists).
 template <typename Product>
 CellEdges edges_by_cell(const GridFrame& frame, std::span<const Point> vertices) {
     const std::size_t count = vertices.size();
@@ -62,6 +64,8 @@ CellEdges edges_by_cell(const GridFrame& frame, std::span<const Point> vertices)
     return cells;
 }
 
+// The crossings: for each edge, the later edges in the cells it passes,
+// each tested the first time it is met.
 template <typename Product>
 std::uint64_t count_in_grid(const GridFrame& frame, std::span<const Point> vertices) {
     const std::size_t count = vertices.size();

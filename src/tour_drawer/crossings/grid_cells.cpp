@@ -67,9 +67,9 @@ std::uint64_t visits_of_tour(const GridFrame& frame, std::span<const Point> vert
 GridFrame frame_for_tour(std::span<const Point> vertices, std::uint64_t most_visits) {
     const Box box = box_of(vertices);
     const std::uint64_t most_cells = CELLS_PER_EDGE * vertices.size() + FEWEST_CELLS_ALLOWED;
-    // Sides grow by doubling from below the box's extent: the frame's
-    // counts of columns and rows fit in 32 bits from the first side on
-    // that gives at most most_cells cells.
+    // The side doubles until the cells are few enough and the walks short
+    // enough; a side that gives at most most_cells cells also keeps the
+    // counts of columns and rows within 32 bits.
     std::int64_t side = first_side(box, vertices.size());
     for (;;) {
         const std::int64_t columns = box.width / side + 1;

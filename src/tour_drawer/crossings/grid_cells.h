@@ -9,11 +9,10 @@
 
 // A uniform grid of square cells over the box of a tour's vertices, and the
 // cells that a segment passes. A point (x, y) lies in the cell of column
-// (x - left) / side and row (y - bottom) / side, rounded down; the walk of
-// a segment visits every cell that holds a point of it (and perhaps one or
-// two more where it passes exactly through a corner), each once, computed
-// exactly on whole coordinates, so that two segments that meet always share
-// a cell.
+// (x - left) / side and row (y - bottom) / side, rounded down. The walk of
+// a segment visits every cell that holds a point of it, each once (and one
+// more for each corner of cells that it passes exactly through), computed
+// exactly on whole coordinates: two segments that meet always share a cell.
 
 struct GridFrame {
     std::int64_t left = 0;    // the smallest x of the vertices
