@@ -67,7 +67,8 @@ TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
                   (std::vector<std::string>{"--help", "drawing.svg"}));
     }
     EXPECT_TRUE(help_text().starts_with("Usage: dravik [OPTION]... DRAWING\n"));
-    for (const char* option : {"-o, --output=FILE", "-x, --xml", "-h, --help", "-V, --version"}) {
+    for (const char* option :
+         {"-o, --output=FILE", "-x, --xml", "-s, --scale=FACTOR", "-h, --help", "-V, --version"}) {
         EXPECT_NE(help_text().find(option), std::string_view::npos) << option;
     }
 }
@@ -92,6 +93,12 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
         {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
         {{"--help=1"}, "option '--help' doesn't allow an argument"},
         {{"-T", "many", "drawing.svg"}, "invalid number of threads 'many' (0 to 256)"},
+        {{"-s", "2", "drawing.svg"}, "invalid scale factor '2' (a power of ten from 1 to 1000000)"},
+        {{"--scale=1e3", "drawing.svg"},
+         "invalid scale factor '1e3' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "--scale=10000000"},
+         "invalid scale factor '10000000' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "-s"}, "option requires an argument -- 's'"},
     };
     for (const ProblemCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
