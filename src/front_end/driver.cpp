@@ -230,8 +230,10 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
     const std::unique_ptr<ReplacedFile> positions = position_target(command, to_standard_output);
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
+    const CircleWriting writing{command.scale_exponent, true};
     const ConversionResult result =
-        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads)},
+        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads),
+                         LINE_BATCH_SIZE, writing},
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
     note_lost_dots(notes, command, result);

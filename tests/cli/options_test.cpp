@@ -255,41 +255,52 @@ TEST(Options, DashReadsAPipeExactlyAsTheFile) {
 }
 
 // However many threads the run has, on one or several: the same console,
-// the same standard error and the same file, read from a file or a pipe.
+// the same standard error and the same file, read from a file or a pipe,
+// with its coordinates as they are or scaled.
 TEST(Options, EveryThreadCountWritesTheSameBytes) {
     std::string drawing;
     for (std::uint64_t part = 0; drawing.size() < 400000; ++part) {
         drawing += random_drawing(7000000 + part);
     }
-    const ScratchDirectory one_thread;
-    write_file(one_thread.file("drawing.svg"), drawing);
-    const ProgramResult reference = run_dravik(one_thread.path(), {"-T1", "drawing.svg"});
-    ASSERT_EQ(reference.exit_status, 0);
-    const std::vector<std::vector<std::string>> runs = {{"drawing.svg"},
-                                                        {"-T", "2", "drawing.svg"},
-                                                        {"--threads=5", "drawing.svg"},
-                                                        {"-T0", "drawing.svg"},
-                                                        {"-T", "64", "drawing.svg"}};
-    for (const std::vector<std::string>& arguments : runs) {
-        SCOPED_TRACE(testing::PrintToString(arguments));
-        const ScratchDirectory scratch;
-        write_file(scratch.file("drawing.svg"), drawing);
-        const ProgramResult run = run_dravik(scratch.path(), arguments);
-        EXPECT_EQ(run.exit_status, reference.exit_status);
-        EXPECT_EQ(run.output, reference.output);
-        EXPECT_EQ(run.error_output, reference.error_output);
-        EXPECT_EQ(read_file(scratch.file("positions.tsp")),
+    const std::vector<std::vector<std::string>> scales = {{}, {"--scale=1000"}, {"-s", "10"}};
+    for (const std::vector<std::string>& scale : scales) {
+        SCOPED_TRACE(testing::PrintToString(scale));
+        // The arguments of a run: the threads, the scale, the drawing.
+        auto arguments_of = [&scale](std::vector<std::string> threads, const std::string& name) {
+            threads.insert(threads.end(), scale.begin(), scale.end());
+            threads.push_back(name);
+            return threads;
+        };
+        const ScratchDirectory one_thread;
+        write_file(one_thread.file("drawing.svg"), drawing);
+        const ProgramResult reference =
+            run_dravik(one_thread.path(), arguments_of({"-T1"}, "drawing.svg"));
+        ASSERT_EQ(reference.exit_status, 0);
+        const std::vector<std::vector<std::string>> runs = {
+            {}, {"-T", "2"}, {"--threads=5"}, {"-T0"}, {"-T", "64"}};
+        for (const std::vector<std::string>& threads : runs) {
+            const std::vector<std::string> arguments = arguments_of(threads, "drawing.svg");
+            SCOPED_TRACE(testing::PrintToString(arguments));
+            const ScratchDirectory scratch;
+            write_file(scratch.file("drawing.svg"), drawing);
+            const ProgramResult run = run_dravik(scratch.path(), arguments);
+            EXPECT_EQ(run.exit_status, reference.exit_status);
+            EXPECT_EQ(run.output, reference.output);
+            EXPECT_EQ(run.error_output, reference.error_output);
+            EXPECT_EQ(read_file(scratch.file("positions.tsp")),
+                      read_file(one_thread.file("positions.tsp")));
+        }
+        const ScratchDirectory from_pipe;
+        RunOptions options;
+        options.input_from_pipe = true;
+        options.input = drawing;
+        const ProgramResult pipe_run =
+            run_dravik(from_pipe.path(), arguments_of({"-T3"}, "-"), options);
+        EXPECT_EQ(pipe_run.output.substr(run_start("-").size()),
+                  reference.output.substr(run_start("drawing.svg").size()));
+        EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
                   read_file(one_thread.file("positions.tsp")));
     }
-    const ScratchDirectory from_pipe;
-    RunOptions options;
-    options.input_from_pipe = true;
-    options.input = drawing;
-    const ProgramResult pipe_run = run_dravik(from_pipe.path(), {"-T3", "-"}, options);
-    EXPECT_EQ(pipe_run.output.substr(run_start("-").size()),
-              reference.output.substr(run_start("drawing.svg").size()));
-    EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
-              read_file(one_thread.file("positions.tsp")));
 }
 
 // Every failure's line on standard error, beside the console's texts.

@@ -29,15 +29,16 @@ std::string first_difference(std::string_view what, const std::string& expected,
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name, DrawingReader reader, LineThreads threads,
-                                   ConsoleWatch watch) {
+                                   ConsoleWatch watch, const CircleWriting& writing) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096, watch);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;
-    output.result = convert_drawing(
-        {name, source, reader, threads.helper_threads, threads.batch_size}, console, notes, target);
+    output.result =
+        convert_drawing({name, source, reader, threads.helper_threads, threads.batch_size, writing},
+                        console, notes, target);
     console.flush();
     output.console = console.text;
     output.positions = target.bytes;

@@ -27,12 +27,14 @@ struct LineThreads {
 };
 
 // Converts the drawing, named `name` on the console, with the reader given,
-// to a console that is watched or not.
+// to a console that is watched or not, its circles written as `writing`
+// says.
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name = "drawing.svg",
                                    DrawingReader reader = DrawingReader::LINES,
                                    LineThreads threads = {},
-                                   ConsoleWatch watch = ConsoleWatch::UNWATCHED);
+                                   ConsoleWatch watch = ConsoleWatch::UNWATCHED,
+                                   const CircleWriting& writing = {});
 
 // What a conversion that reads as `reading` writes: the console text from
 // the file line to the summary, and the whole position file.

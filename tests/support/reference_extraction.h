@@ -12,4 +12,9 @@
 // texts copied into their own buffer of 200 characters and converted by
 // strtod, and the texts made by snprintf. It is the oracle for the program's
 // block-wise reading. The process must stay in the C locale.
-ExtractionResult reference_extraction(std::string_view drawing);
+//
+// With `scale_exponent` above 0 (--scale), the node lines hold the values
+// of the cx and cy texts with their points moved that many places to the
+// right (reference_moved_point), converted by strtod; the progress lines
+// keep the values as found.
+ExtractionResult reference_extraction(std::string_view drawing, unsigned scale_exponent = 0);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "extraction/line_reader/scaled_number.h"
 #include "position_file/field/coordinate_field.h"
 
 #include <string_view>
 
 // The three values of one circle piece, each as its field (the text both
 // lines show of it). A value not found yet has no field: a field of length
-// 0 is the marker of a missing value.
+// 0 is the marker of a missing value. Where the texts of cx and cy start
+// is kept for their scaled fields (scaled_number.h).
 struct CircleAttributes {
     CoordinateField cx;
     CoordinateField cy;
     CoordinateField r;
+    ValueText cx_text;
+    ValueText cy_text;
 };
 
 // Lines are indented by at most this many blanks or tabs where the shape of

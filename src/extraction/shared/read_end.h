@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extraction/shared/centre_extent.h"
+
 #include <cstdint>
 
 // What every reader returns to the conversion that chose it: how its run
@@ -23,4 +25,5 @@ struct ReadEnd {
     ReadStatus status = ReadStatus::READ;
     int error = 0;  // errno of a failed read
     CircleCounts counts;
+    CentreExtent extent;  // the box of the accepted circles' centres
 };

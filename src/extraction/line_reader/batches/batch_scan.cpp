@@ -6,17 +6,17 @@
 
 #include <string_view>
 
-void scan_batch(const BatchText& text, BatchOutput& output) {
+void scan_batch(const BatchText& text, BatchOutput& output, const CircleWriting& writing) {
     output.console.clear();
     output.nodes.clear();
-    CircleOutputTo<BatchConsole, NodeTails> circles(output.console, output.nodes);
-    PieceSplitter splitter;
-    auto handle = [&circles](std::string_view piece, bool may_hold_nul) {
-        return handle_piece(circles, piece, may_hold_nul);
-    };
-    split_block(splitter, text.bytes, text.size, handle);
-    if (text.holds_end) {
-        split_last_piece(splitter, handle);
-    }
+    CircleOutputTo<BatchConsole, NodeTails> circles(output.console, output.nodes, writing);
+    with_piece_handler(circles, [&text](auto handle) {
+        PieceSplitter splitter;
+        split_block(splitter, text.bytes, text.size, handle);
+        if (text.holds_end) {
+            split_last_piece(splitter, handle);
+        }
+    });
     output.counts = circles.counts();
+    output.extent = circles.extent();
 }

@@ -3,6 +3,7 @@
 #include "extraction/line_reader/batches/batch_text.h"
 #include "extraction/line_reader/batches/growing_text.h"
 #include "extraction/line_reader/batches/node_tails.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/read_end.h"
 
 // What the scan of one batch makes, kept by its helper until the batch's
@@ -15,8 +16,10 @@ struct BatchOutput {
     BatchConsole console;
     NodeTails nodes;
     CircleCounts counts;
+    CentreExtent extent;
 };
 
 // Scans a batch's pieces into `output`, as the line reader on one thread
-// scans its blocks: the same texts for the same pieces.
-void scan_batch(const BatchText& text, BatchOutput& output);
+// scans its blocks: the same texts for the same pieces, written as
+// `writing` says.
+void scan_batch(const BatchText& text, BatchOutput& output, const CircleWriting& writing);

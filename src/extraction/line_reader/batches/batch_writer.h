@@ -21,9 +21,13 @@ class BatchWriter {
     [[nodiscard]] const CircleCounts& counts() const {
         return counts_;
     }
+    [[nodiscard]] const CentreExtent& extent() const {
+        return extent_;
+    }
 
   private:
     TextSink& console_;
     PositionFile& positions_;
     CircleCounts counts_;
+    CentreExtent extent_;
 };
