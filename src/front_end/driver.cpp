@@ -7,6 +7,8 @@
 #include "front_end/command_line/help_texts.h"
 #include "front_end/messages/error_lines.h"
 #include "front_end/messages/lost_dots_hint.h"
+#include "front_end/messages/solver_limit_warning.h"
+#include "front_end/messages/spacing_hint.h"
 #include "front_end/signals/interrupt_signals.h"
 #include "front_end/standard_streams/console.h"
 #include "front_end/standard_streams/standard_error.h"
@@ -183,6 +185,22 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
     }
 }
 
+// The standard-error lines about the solvers that read the file of a
+// converted drawing: the warning that they cannot take it whole, and the
+// hint that its dots stand too close for them (a hint: not with -q).
+void note_solver_fit(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+    if (result.status != ConversionStatus::CONVERTED) {
+        return;
+    }
+    if (const auto warning = solver_limit_warning(result.written_extent, command.scale_exponent)) {
+        notes.note(*warning);
+    }
+    if (const auto hint =
+            spacing_hint(result.written_extent, result.position_count, command.scale_exponent)) {
+        notes.note(*hint);
+    }
+}
+
 // Where the position file goes: standard output, or the destination named.
 std::unique_ptr<ReplacedFile> position_target(const CommandLine& command, bool to_standard_output) {
     if (to_standard_output) {
@@ -237,6 +255,7 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
     note_lost_dots(notes, command, result);
+    note_solver_fit(notes, command, result);
     return end_conversion(console, result);
 }
 

@@ -32,6 +32,12 @@ const std::string CIRCLES =
     "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
     "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n";
 
+// The hint on standard error for CIRCLES, whose dots stand a few units
+// apart.
+const std::string CIRCLES_HINT =
+    "dravik: the dots stand about 8.2 units apart, and TSP solvers round every distance to a "
+    "whole unit; --scale=1000 keeps the tour true to the drawing\n";
+
 // The console of a run on `name` up to the reading.
 std::string run_start(const std::string& name) {
     return BANNER + " .svg: " + name + "\n\n file: " + name + "\n";
@@ -126,7 +132,7 @@ TEST(Options, XmlReaderThroughTheProgram) {
         const ProgramResult result = run_dravik(reference.path(), {option, "drawing.svg"});
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(result.error_output, CIRCLES_HINT);
     }
 
     const ScratchDirectory scratch;
@@ -139,7 +145,9 @@ TEST(Options, XmlReaderThroughTheProgram) {
     EXPECT_NE(lost.error_output.find("--xml"), std::string::npos);
     const ProgramResult read = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
     EXPECT_EQ(read.exit_status, 0);
-    EXPECT_EQ(read.error_output, "");
+    EXPECT_EQ(read.error_output,
+              "dravik: the dots stand about 20 units apart, and TSP solvers round every distance "
+              "to a whole unit; --scale=100 keeps the tour true to the drawing\n");
     EXPECT_NE(read.output.find(" number of positions: 3 "), std::string::npos);
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_NE(positions.find("1  11.000  -1.000\r\n2  14.000  -4.000\r\n3 -25.000  -3.780\r\n"),
@@ -193,7 +201,7 @@ TEST(Options, OutputOptionWritesTheNamedFile) {
         const ProgramResult result = run_dravik(scratch.path(), row.arguments);
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(result.error_output, CIRCLES_HINT);
         EXPECT_EQ(read_file(scratch.file(row.written)), positions);
         EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
         EXPECT_EQ(directory_names(scratch.file("sub")).size(),
@@ -208,7 +216,7 @@ TEST(Options, DoubleDashEndsTheOptions) {
     const ProgramResult result = run_dravik(scratch.path(), {"--", "-x.svg"});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_TRUE(result.output.starts_with(run_start("-x.svg")));
-    EXPECT_EQ(result.error_output, "");
+    EXPECT_EQ(result.error_output, CIRCLES_HINT);
     EXPECT_TRUE(file_exists(scratch.file("positions.tsp")));
 }
 
@@ -365,14 +373,14 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"single quotes among good circles", CIRCLES + quoted_circle + quoted_circle,
-         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE},
+         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE + CIRCLES_HINT},
         {"no circle at all", "<svg><rect/></svg>\n",
          "dravik: no circle line gave a node; " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"two circles",
          "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n",
          "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 2\n"},
-        {"three circles", CIRCLES, ""},
+        {"three circles", CIRCLES, CIRCLES_HINT},
     };
     for (const HintCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -114,7 +114,8 @@ void expect_conversion_as_reference(const std::string& drawing) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, expected_console(reading));
     EXPECT_EQ(result.error_output,
-              hint_lines(accepted_count(reading), unknown_count(reading), reading.cut_pieces));
+              hint_lines(accepted_count(reading), unknown_count(reading), reading.cut_pieces) +
+                  solver_fit_lines(reading.node_lines));
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_EQ(positions, expected_positions(reading));
     expect_valid_problem_file(positions, accepted_count(reading));
