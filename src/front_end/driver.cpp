@@ -174,9 +174,10 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFil
     }
 }
 
-// The hint for a converted drawing that lost dots or gave too few nodes.
+// The hint for a converted drawing that lost dots or gave too few nodes;
+// none with -q.
 void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
-    if (result.status != ConversionStatus::CONVERTED) {
+    if (result.status != ConversionStatus::CONVERTED || command.quiet) {
         return;
     }
     for (const std::string& line : lost_dots_hint(
@@ -187,13 +188,17 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
 
 // The standard-error lines about the solvers that read the file of a
 // converted drawing: the warning that they cannot take it whole, and the
-// hint that its dots stand too close for them (a hint: not with -q).
+// hint that its dots stand too close for them. The warning says that the
+// file will fail them, and stays with -q; the hint does not.
 void note_solver_fit(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
     if (result.status != ConversionStatus::CONVERTED) {
         return;
     }
     if (const auto warning = solver_limit_warning(result.written_extent, command.scale_exponent)) {
         notes.note(*warning);
+    }
+    if (command.quiet) {
+        return;
     }
     if (const auto hint =
             spacing_hint(result.written_extent, result.position_count, command.scale_exponent)) {
@@ -248,7 +253,7 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
     const std::unique_ptr<ReplacedFile> positions = position_target(command, to_standard_output);
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
-    const CircleWriting writing{command.scale_exponent, true};
+    const CircleWriting writing{command.scale_exponent, !command.quiet};
     const ConversionResult result =
         convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads),
                          LINE_BATCH_SIZE, writing},

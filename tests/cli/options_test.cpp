@@ -73,8 +73,8 @@ TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
                   (std::vector<std::string>{"--help", "drawing.svg"}));
     }
     EXPECT_TRUE(help_text().starts_with("Usage: dravik [OPTION]... DRAWING\n"));
-    for (const char* option :
-         {"-o, --output=FILE", "-x, --xml", "-s, --scale=FACTOR", "-h, --help", "-V, --version"}) {
+    for (const char* option : {"-o, --output=FILE", "-x, --xml", "-s, --scale=FACTOR",
+                               "-q, --quiet", "-h, --help", "-V, --version"}) {
         EXPECT_NE(help_text().find(option), std::string_view::npos) << option;
     }
 }
@@ -94,7 +94,8 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
         {{"-o", "-", "drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
-        {{"-q", "drawing.svg"}, "invalid option -- 'q'"},
+        {{"-k", "drawing.svg"}, "invalid option -- 'k'"},
+        {{"--quiet=1", "drawing.svg"}, "option '--quiet' doesn't allow an argument"},
         {{"drawing.svg", "-o"}, "option requires an argument -- 'o'"},
         {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
         {{"--help=1"}, "option '--help' doesn't allow an argument"},

@@ -47,12 +47,17 @@ ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chu
     return output;
 }
 
-ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name) {
+ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name,
+                                     bool progress_lines) {
     ConversionOutput output;
     output.console = " file: " + std::string(name) + "\n";
     std::int64_t accepted = 0;
     for (const ExtractionEvent& event : reading.events) {
-        output.console += event.accepted ? event.progress_line : " unknown position...\n";
+        if (!event.accepted) {
+            output.console += " unknown position...\n";
+        } else if (progress_lines) {
+            output.console += event.progress_line;
+        }
         accepted += event.accepted ? 1 : 0;
     }
     output.console += " number of positions: " + std::to_string(accepted) + "                  \n";

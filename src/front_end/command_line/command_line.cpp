@@ -11,11 +11,12 @@ namespace {
 // A leading ':' makes getopt_long tell a missing value (':') from an
 // unknown option ('?'); a leading '+' is not used, so options may follow
 // the drawing, as GNU programs allow.
-constexpr const char* SHORT_OPTIONS = ":ho:s:xT:V";
+constexpr const char* SHORT_OPTIONS = ":ho:qs:xT:V";
 
-const std::array<option, 7> LONG_OPTIONS = {{
+const std::array<option, 8> LONG_OPTIONS = {{
     {"help", no_argument, nullptr, 'h'},
     {"output", required_argument, nullptr, 'o'},
+    {"quiet", no_argument, nullptr, 'q'},
     {"scale", required_argument, nullptr, 's'},
     {"xml", no_argument, nullptr, 'x'},
     {"threads", required_argument, nullptr, 'T'},
@@ -40,7 +41,8 @@ std::string unknown_option_problem(int option_character, std::string_view argume
     }
     // A known option character here means a long option given a value it
     // does not take, such as --help=yes.
-    if (option_character == 'h' || option_character == 'x' || option_character == 'V') {
+    if (option_character == 'h' || option_character == 'q' || option_character == 'x' ||
+        option_character == 'V') {
         return "option '" + long_option_name(argument) + "' doesn't allow an argument";
     }
     return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
@@ -123,6 +125,9 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
                 break;
             case 'x':
                 command.xml = true;
+                break;
+            case 'q':
+                command.quiet = true;
                 break;
             case 'T':
                 if (!read_thread_count(optarg, command.threads)) {

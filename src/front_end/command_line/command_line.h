@@ -9,7 +9,7 @@
 // and an output named "-" standard output.
 //
 //   dravik [-o FILE | --output=FILE] [-x | --xml] [-T N | --threads=N]
-//          [-s FACTOR | --scale=FACTOR] DRAWING
+//          [-s FACTOR | --scale=FACTOR] [-q | --quiet] DRAWING
 //   dravik -h | --help
 //   dravik -V | --version
 
@@ -28,6 +28,7 @@ struct CommandLine {
     bool xml = false;                      // -x: read the drawing as XML
     unsigned threads = 0;                  // -T N: threads of the run; 0 picks for the machine
     unsigned scale_exponent = 0;           // -s FACTOR: the node lines' coordinates times 10^this
+    bool quiet = false;                    // -q: no hints, no progress lines
     std::string problem;                   // for USAGE_ERROR: what is wrong, for standard error
 };
 

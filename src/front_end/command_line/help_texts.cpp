@@ -17,6 +17,8 @@ std::string_view help_text() {
            "  -s, --scale=FACTOR write every coordinate times FACTOR, a power of ten\n"
            "                     from 1 to 1000000, so that TSP solvers, which round\n"
            "                     each distance to a whole unit, keep the drawing true\n"
+           "  -q, --quiet        show no progress lines and no hints; failures and the\n"
+           "                     warning that solvers cannot take the file still show\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"

@@ -68,12 +68,13 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
 }
 
 // Compares the two readings of the drawing under every chunking, with the
-// node lines scaled by 10^scale_exponent (--scale); true when they all
-// agree.
-bool readings_agree(const std::string& drawing, std::uint64_t seed, unsigned scale_exponent = 0) {
-    const ConversionOutput expected =
-        expected_conversion(reference_extraction(drawing, scale_exponent));
-    const CircleWriting writing{scale_exponent, true};
+// node lines scaled by 10^scale_exponent (--scale) and the progress lines
+// shown or not (--quiet); true when they all agree.
+bool readings_agree(const std::string& drawing, std::uint64_t seed, unsigned scale_exponent = 0,
+                    bool progress_lines = true) {
+    const ConversionOutput expected = expected_conversion(
+        reference_extraction(drawing, scale_exponent), "drawing.svg", progress_lines);
+    const CircleWriting writing{scale_exponent, progress_lines};
     bool agree = true;
     for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
         const std::string difference = describe_difference(
@@ -181,14 +182,16 @@ std::vector<KnownCase> known_cases() {
 }
 
 // The plain reading gives what the reading rules say on these drawings, and
-// the block-wise reading agrees with it, also with its node lines scaled.
+// the block-wise reading agrees with it, also with its node lines scaled
+// and, for every other drawing, no progress lines.
 TEST(ExtractionDifferential, KnownDrawings) {
     std::uint64_t index = 0;
     for (const KnownCase& row : known_cases()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(outline(reference_extraction(row.drawing)), row.outline);
         readings_agree(row.drawing, 1);
-        readings_agree(row.drawing, 1, scale_for(index++));
+        readings_agree(row.drawing, 1, scale_for(index), index % 2 == 0);
+        ++index;
     }
 }
 
@@ -239,7 +242,8 @@ TEST(ExtractionDifferential, ScaledNodeLinesMoveThePointOfTheText) {
 }
 
 // Seeded random drawings, each read whole, byte by byte and in blocks of
-// many sizes, with its node lines as they are and scaled.
+// many sizes, with its node lines as they are and scaled, the scaled runs
+// of every other drawing with no progress lines.
 TEST(ExtractionDifferential, RandomDrawings) {
     constexpr std::uint64_t DRAWINGS = 2000;
     std::size_t accepted = 0;
@@ -248,7 +252,8 @@ TEST(ExtractionDifferential, RandomDrawings) {
     for (std::uint64_t seed = 0; seed < DRAWINGS && failures < 5; ++seed) {
         SCOPED_TRACE("random_drawing(" + std::to_string(seed) + ")");
         const std::string drawing = random_drawing(seed);
-        if (!readings_agree(drawing, seed) || !readings_agree(drawing, seed, scale_for(seed))) {
+        if (!readings_agree(drawing, seed) ||
+            !readings_agree(drawing, seed, scale_for(seed), seed % 2 == 0)) {
             ++failures;
         }
         for (const ExtractionEvent& event : reference_extraction(drawing).events) {

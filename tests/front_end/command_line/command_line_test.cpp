@@ -27,6 +27,7 @@ struct ConvertCase {
     bool xml;
     unsigned threads = 0;
     unsigned scale_exponent = 0;
+    bool quiet = false;
 };
 
 TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
@@ -61,6 +62,10 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         {{"-xs", "100000", "d.svg"}, "d.svg", "positions.tsp", false, true, 0, 5},
         {{"-s1000000", "-T2", "d.svg"}, "d.svg", "positions.tsp", false, false, 2, 6},
         {{"-s10", "-s1000", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 3},
+        {{"-q", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 0, true},
+        {{"d.svg", "--quiet"}, "d.svg", "positions.tsp", false, false, 0, 0, true},
+        {{"--qu", "-xs100", "d.svg"}, "d.svg", "positions.tsp", false, true, 0, 2, true},
+        {{"-qxT2", "d.svg"}, "d.svg", "positions.tsp", false, true, 2, 0, true},
     };
     for (const ConvertCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -72,6 +77,7 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         EXPECT_EQ(command.xml, row.xml);
         EXPECT_EQ(command.threads, row.threads);
         EXPECT_EQ(command.scale_exponent, row.scale_exponent);
+        EXPECT_EQ(command.quiet, row.quiet);
         EXPECT_EQ(command.problem, "");
     }
 }
@@ -100,9 +106,12 @@ TEST(CommandLineParsing, HelpVersionAndProblemsInTheOrderGiven) {
         {{"a.svg", "b.svg", "c.svg"}, CommandAction::USAGE_ERROR, "extra operand 'b.svg'"},
         {{"--bogus", "--help"}, CommandAction::USAGE_ERROR, "unrecognized option '--bogus'"},
         {{"--bogus=1", "d.svg"}, CommandAction::USAGE_ERROR, "unrecognized option '--bogus=1'"},
-        {{"-q", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
-        {{"-xq", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
-        {{"--xml", "-q"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
+        {{"-k", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"-xk", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"--xml", "-k"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"--quiet=yes", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "option '--quiet' doesn't allow an argument"},
         {{"d.svg", "-o"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'o'"},
         {{"d.svg", "-xo"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'o'"},
         {{"d.svg", "--output"},
