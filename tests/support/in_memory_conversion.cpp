@@ -48,15 +48,16 @@ std::string hint_difference(const LineHintCounts& expected, const LineHintCounts
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name, DrawingReader reader, LineThreads threads,
-                                   ConsoleWatch watch) {
+                                   ConsoleWatch watch, const CircleWriting& writing) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096, watch);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;
-    output.result = convert_drawing(
-        {name, source, reader, threads.helper_threads, threads.batch_size}, console, notes, target);
+    output.result =
+        convert_drawing({name, source, reader, threads.helper_threads, threads.batch_size, writing},
+                        console, notes, target);
     console.flush();
     output.console = console.text;
     output.positions = target.bytes;
@@ -65,12 +66,17 @@ ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chu
     return output;
 }
 
-ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name) {
+ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name,
+                                     bool progress_lines) {
     ConversionOutput output;
     output.console = " file: " + std::string(name) + "\n";
     std::int64_t accepted = 0;
     for (const ExtractionEvent& event : reading.events) {
-        output.console += event.accepted ? event.progress_line : " unknown position...\n";
+        if (!event.accepted) {
+            output.console += " unknown position...\n";
+        } else if (progress_lines) {
+            output.console += event.progress_line;
+        }
         accepted += event.accepted ? 1 : 0;
     }
     output.console += " number of positions: " + std::to_string(accepted) + "                  \n";

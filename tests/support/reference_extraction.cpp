@@ -1,6 +1,7 @@
 #include "support/reference_extraction.h"
 
 #include "support/reference_line_hints.h"
+#include "support/reference_numbers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +57,7 @@ bool is_digit(char character) {
 // The longest leading part of digits and at most one point, converted if it
 // holds a digit; 0.0 otherwise.
 double convert(const char* number_text) {
-    char leading[BUFFER_SIZE];
+    char leading[BUFFER_SIZE + 16];  // a moved point adds up to six zeros
     int length = 0;
     bool has_digit = false;
     bool has_point = false;
@@ -79,9 +80,9 @@ double convert(const char* number_text) {
     return std::strtod(leading, nullptr);
 }
 
-// Copies the digits and points from `start` on into number_text; the first
-// other character ends them and gives the converted value. False when the
-// piece ends first.
+// Copies the digits and points from `start` on into number_text, NUL-ended;
+// the first other character ends them and gives the converted value. False
+// when the piece ends first.
 bool read_attribute_number(const char* piece, int length, int start, char* number_text,
                            double& value) {
     for (int j = start; j < length; ++j) {
@@ -108,9 +109,10 @@ bool matches(const char* piece, int i, const char* pattern) {
 
 // The first cx, cy and r values of a circle piece of `length` bytes, or
 // NOT_FOUND: every position below length - 4 gets the three tests in turn.
-// Where the texts of the cx and cy values taken start goes to the starts.
+// The texts of the cx and cy values taken are kept, and where they start
+// goes to the starts.
 void scan_circle_line(const char* piece, int length, double& cx, double& cy, double& r,
-                      int& cx_start, int& cy_start) {
+                      std::string& cx_text, std::string& cy_text, int& cx_start, int& cy_start) {
     char number_text[BUFFER_SIZE] = {};
     cx = NOT_FOUND;
     cy = NOT_FOUND;
@@ -120,11 +122,13 @@ void scan_circle_line(const char* piece, int length, double& cx, double& cy, dou
         if (cx == NOT_FOUND && matches(piece, i, "cx=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cx = value;
+            cx_text = number_text;
             cx_start = i + 4;
         }
         if (cy == NOT_FOUND && matches(piece, i, "cy=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cy = value;
+            cy_text = number_text;
             cy_start = i + 4;
         }
         if (r == NOT_FOUND && matches(piece, i, "r=\"") &&
@@ -157,7 +161,7 @@ std::string node_line(int number, double cx, double cy) {
 
 }  // namespace
 
-ExtractionResult reference_extraction(std::string_view drawing) {
+ExtractionResult reference_extraction(std::string_view drawing, unsigned scale_exponent) {
     ExtractionResult result;
     const std::string text = text_stream(drawing);
     std::size_t position = 0;
@@ -179,13 +183,24 @@ ExtractionResult reference_extraction(std::string_view drawing) {
         }
         result.cut_pieces += cut ? 1 : 0;
         ExtractionEvent event;
+        std::string cx_text;
+        std::string cy_text;
         int cx_start = 0;
         int cy_start = 0;
-        scan_circle_line(piece, length, event.cx, event.cy, event.r, cx_start, cy_start);
+        scan_circle_line(piece, length, event.cx, event.cy, event.r, cx_text, cy_text, cx_start,
+                         cy_start);
         if (event.cx != NOT_FOUND && event.cy != NOT_FOUND && event.r != NOT_FOUND) {
             event.accepted = true;
             event.progress_line = progress_line(event.cx, event.cy, event.r);
-            result.node_lines += node_line(position_count + 1, event.cx, event.cy);
+            const double node_cx =
+                scale_exponent == 0
+                    ? event.cx
+                    : convert(reference_moved_point(cx_text, scale_exponent).c_str());
+            const double node_cy =
+                scale_exponent == 0
+                    ? event.cy
+                    : convert(reference_moved_point(cy_text, scale_exponent).c_str());
+            result.node_lines += node_line(position_count + 1, node_cx, node_cy);
             ++position_count;
             hints.piece(piece, length, ReferenceLineHints::Outcome::NODE, cut, cx_start, cy_start);
         } else {

@@ -9,37 +9,42 @@
 
 #include <string_view>
 
-ReadEnd read_line_pieces(ByteSource& source, TextSink& console, PositionFile& positions) {
-    DrawingStream drawing(source);
-    CircleOutput output(console, positions);
-    GroupStack groups;
-    PieceHints<GroupStack> hints(groups);
+namespace {
+
+// Splits the drawing's blocks into pieces for `handle`, to the end of the
+// drawing or the first failure; gives how the reading ended.
+template <typename Handle>
+ReadStatus split_drawing(DrawingStream& drawing, TextSink& console, Handle&& handle, int& error) {
     PieceSplitter splitter;
-    auto handle = [&output, &hints](std::string_view piece, bool may_hold_nul) {
-        return handle_piece(output, hints, piece, may_hold_nul);
-    };
-    // The end of the run, with what it has made of the circles.
-    auto ended = [&output, &hints, &groups](ReadStatus status, int error) {
-        ReadEnd end{status, error, output.counts()};
-        end.hints = hints.counts();
-        end.hints.grouped = groups.grouped_nodes(output.counts().positions);
-        return end;
-    };
     for (;;) {
         console.flush_before_wait();
         const TextBlock block = read_text_block(drawing);
         if (block.status == BlockStatus::READ_FAILED) {
-            return ended(ReadStatus::READ_FAILED, block.error);
+            error = block.error;
+            return ReadStatus::READ_FAILED;
         }
         if (block.status == BlockStatus::END) {
             break;
         }
         if (!split_block(splitter, block.bytes, block.size, handle)) {
-            return ended(ReadStatus::WRITE_FAILED, 0);
+            return ReadStatus::WRITE_FAILED;
         }
     }
-    if (!split_last_piece(splitter, handle)) {
-        return ended(ReadStatus::WRITE_FAILED, 0);
-    }
-    return ended(ReadStatus::READ, 0);
+    return split_last_piece(splitter, handle) ? ReadStatus::READ : ReadStatus::WRITE_FAILED;
+}
+
+}  // namespace
+
+ReadEnd read_line_pieces(ByteSource& source, TextSink& console, PositionFile& positions,
+                         const CircleWriting& writing) {
+    DrawingStream drawing(source);
+    CircleOutput output(console, positions, writing);
+    GroupStack groups;
+    PieceHints<GroupStack> hints(groups);
+    int error = 0;
+    const ReadStatus status = with_piece_handler(
+        output, hints, [&](auto handle) { return split_drawing(drawing, console, handle, error); });
+    LineHintCounts hint_counts = hints.counts();
+    hint_counts.grouped = groups.grouped_nodes(output.counts().positions);
+    return {status, error, output.counts(), output.extent(), hint_counts};
 }

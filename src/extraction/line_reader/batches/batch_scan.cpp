@@ -7,20 +7,20 @@
 
 #include <string_view>
 
-void scan_batch(const BatchText& text, BatchOutput& output) {
+void scan_batch(const BatchText& text, BatchOutput& output, const CircleWriting& writing) {
     output.console.clear();
     output.nodes.clear();
     output.groups.clear();
-    CircleOutputTo<BatchConsole, NodeTails> circles(output.console, output.nodes);
+    CircleOutputTo<BatchConsole, NodeTails> circles(output.console, output.nodes, writing);
     PieceHints<GroupTrail> hints(output.groups);
-    PieceSplitter splitter;
-    auto handle = [&circles, &hints](std::string_view piece, bool may_hold_nul) {
-        return handle_piece(circles, hints, piece, may_hold_nul);
-    };
-    split_block(splitter, text.bytes, text.size, handle);
-    if (text.holds_end) {
-        split_last_piece(splitter, handle);
-    }
+    with_piece_handler(circles, hints, [&text](auto handle) {
+        PieceSplitter splitter;
+        split_block(splitter, text.bytes, text.size, handle);
+        if (text.holds_end) {
+            split_last_piece(splitter, handle);
+        }
+    });
     output.counts = circles.counts();
+    output.extent = circles.extent();
     output.hints = hints.counts();
 }

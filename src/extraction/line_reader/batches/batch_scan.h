@@ -4,6 +4,7 @@
 #include "extraction/line_reader/batches/growing_text.h"
 #include "extraction/line_reader/batches/node_tails.h"
 #include "extraction/line_reader/line_hints/group_trail.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/read_end.h"
 
 // What the scan of one batch makes, kept by its helper until the batch's
@@ -16,10 +17,12 @@ struct BatchOutput {
     BatchConsole console;
     NodeTails nodes;
     CircleCounts counts;
+    CentreExtent extent;
     LineHintCounts hints;  // all but `grouped`, which the group marks give
     GroupTrail groups;     // settled in the batch's turn to count
 };
 
 // Scans a batch's pieces into `output`, as the line reader on one thread
-// scans its blocks: the same texts for the same pieces.
-void scan_batch(const BatchText& text, BatchOutput& output);
+// scans its blocks: the same texts for the same pieces, written as
+// `writing` says.
+void scan_batch(const BatchText& text, BatchOutput& output, const CircleWriting& writing);

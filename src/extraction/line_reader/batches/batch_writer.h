@@ -21,6 +21,9 @@ class BatchWriter {
     [[nodiscard]] const CircleCounts& counts() const {
         return counts_;
     }
+    [[nodiscard]] const CentreExtent& extent() const {
+        return extent_;
+    }
 
     // Their counts for the lost-dots hint, all but `grouped`.
     [[nodiscard]] const LineHintCounts& hints() const {
@@ -32,4 +35,5 @@ class BatchWriter {
     PositionFile& positions_;
     CircleCounts counts_;
     LineHintCounts hints_;
+    CentreExtent extent_;
 };
