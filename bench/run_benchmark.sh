@@ -14,9 +14,13 @@
 #      file (1K);
 #   4. peak resident memory for 10,000 circles (1K) and 1,000,000 circles of
 #      each family;
+#   5. dravik --scale=1000 against dravik without it, with the default
+#      threads and on one thread, for each family;
 # and prints circles and megabytes per second. Every timed figure is the
 # median of RUNS runs (7 unless set), measured side by side, round after
-# round. Ends with status 1 when a target is missed.
+# round. Ends with status 1 when a target is missed. It also checks that
+# --scale=1000000 keeps every family's positions.tsp valid TSPLIB, each node
+# line the unscaled one with its fields times the factor.
 #
 #     bash bench/run_benchmark.sh
 #
@@ -35,6 +39,7 @@ ratio_to_read_target=5
 instruction_ratio_target=1.25
 ratio_terminal_target=3
 memory_difference_target=1024  # KiB
+scaled_ratio_target=1.1
 
 families=(1K 4K 8K)
 declare -A family_options=(
@@ -114,6 +119,33 @@ measure /dev/null 1 script -qfc "$terminal_command" /dev/null >/dev/null
 cmp -s positions.tsp positions-reference.tsp ||
     { echo "positions.tsp differs when the console is a terminal"; exit 1; }
 
+# --scale=1000000 on each family: every node line in its TSPLIB form, its
+# fields the unscaled ones times the factor (their digits followed by six
+# zeros), the same count.
+scaled_factor=1000000
+for family in "${families[@]}"; do
+    measure /dev/null 1 "$dravik" "${large[$family]}" >/dev/null
+    mv positions.tsp positions-unscaled.tsp
+    measure /dev/null 1 "$dravik" -q --scale=$scaled_factor "${large[$family]}" >/dev/null 2>&1
+    paste -d ' ' positions-unscaled.tsp positions.tsp | awk -v count="$large_count" '
+        function digits(field) { gsub(/[-.]/, "", field); sub(/^0+/, "", field); return field }
+        /^[0-9]+ / {
+            if (NF != 6 || $6 !~ /^-?[0-9]+\.[0-9][0-9][0-9]\r$/ || $1 != $4 ||
+                $5 !~ /^-?[0-9]+\.[0-9][0-9][0-9]$/) { bad = NR; exit 1 }
+            sub(/\r$/, "", $3); sub(/\r$/, "", $6)
+            for (f = 2; f <= 3; f++) {
+                unscaled = digits($f); scaled = digits($(f + 3))
+                if (unscaled != "" && scaled != unscaled "000000") { bad = NR; exit 1 }
+                if (unscaled == "" && scaled != "") { bad = NR; exit 1 }
+                if (($f ~ /^-/) != ($(f + 3) ~ /^-/)) { bad = NR; exit 1 }
+            }
+            nodes++
+        }
+        END { if (bad || nodes != count) { print "line " bad ", nodes " nodes; exit 1 } }' ||
+        { echo "positions.tsp at --scale=$scaled_factor is wrong ($family)"; exit 1; }
+done
+echo "--scale=$scaled_factor: every family's node lines are the unscaled ones times the factor"
+
 # Instructions per circle: the difference to a drawing without circles, so
 # that starting and ending the program are not counted.
 declare -A per_circle
@@ -123,7 +155,7 @@ for family in "${families[@]}"; do
     per_circle[$family]=$(((counted_instructions - empty_instructions) / counted_count))
 done
 
-declare -A read_times null_times single_times large_memory
+declare -A read_times null_times single_times large_memory scaled_times scaled_single_times
 declare -a file_times terminal_times small_memory
 echo "measuring: $runs rounds"
 for ((round = 0; round < runs; round++)); do
@@ -131,6 +163,9 @@ for ((round = 0; round < runs; round++)); do
         read_times[$family]+="$(measure /dev/null 1 wc -l "${large[$family]}") "
         null_times[$family]+="$(measure /dev/null 1 "$dravik" "${large[$family]}") "
         single_times[$family]+="$(measure /dev/null 1 "$dravik" -T1 "${large[$family]}") "
+        scaled_times[$family]+="$(measure /dev/null 1 "$dravik" --scale=1000 "${large[$family]}") "
+        scaled_single_times[$family]+="$(measure /dev/null 1 "$dravik" -T1 --scale=1000 \
+            "${large[$family]}") "
         large_memory[$family]+="$(measure /dev/null 2 "$dravik" "${large[$family]}") "
     done
     file_times+=("$(measure console.txt 1 "$dravik" "${large[1K]}")")
@@ -149,7 +184,9 @@ for family in "${families[@]}"; do
               "$(median_of "${null_times[$family]}")"
               "$(median_of "${large_memory[$family]}")"
               "$(stat -c %s "${large[$family]}")" "${per_circle[$family]}"
-              "$(median_of "${single_times[$family]}")")
+              "$(median_of "${single_times[$family]}")"
+              "$(median_of "${scaled_times[$family]}")"
+              "$(median_of "${scaled_single_times[$family]}")")
 done
 file_time=$(printf '%s\n' "${file_times[@]}" | median)
 terminal_time=$(printf '%s\n' "${terminal_times[@]}" | median)
@@ -162,6 +199,7 @@ awk -v count="$large_count" -v runs="$runs" -v counted_count="$counted_count" \
     -v instruction_ratio_target="$instruction_ratio_target" \
     -v ratio_terminal_target="$ratio_terminal_target" \
     -v memory_difference_target="$memory_difference_target" \
+    -v scaled_ratio_target="$scaled_ratio_target" \
     -v figures="${figures[*]}" '
 function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
 function row(title, format, key,    line, f) {
@@ -171,19 +209,24 @@ function row(title, format, key,    line, f) {
 }
 BEGIN {
     split(figures, word, " ")
-    families = length(word) / 7
+    families = length(word) / 9
     for (f = 1; f <= families; f++) {
-        name[f] = word[7 * f - 6]
+        name[f] = word[9 * f - 8]
         value[name[f], "name"] = name[f]
-        value[name[f], "read"] = word[7 * f - 5]
-        value[name[f], "null"] = word[7 * f - 4]
-        value[name[f], "kib"] = word[7 * f - 3]
-        value[name[f], "mb"] = word[7 * f - 2] / 1e6
-        value[name[f], "instructions"] = word[7 * f - 1]
-        value[name[f], "single"] = word[7 * f]
+        value[name[f], "read"] = word[9 * f - 7]
+        value[name[f], "null"] = word[9 * f - 6]
+        value[name[f], "kib"] = word[9 * f - 5]
+        value[name[f], "mb"] = word[9 * f - 4] / 1e6
+        value[name[f], "instructions"] = word[9 * f - 3]
+        value[name[f], "single"] = word[9 * f - 2]
+        value[name[f], "scaled"] = word[9 * f - 1]
+        value[name[f], "scaled_single"] = word[9 * f]
+        value[name[f], "scaled_ratio"] = value[name[f], "scaled"] / value[name[f], "null"]
+        value[name[f], "scaled_single_ratio"] = value[name[f], "scaled_single"] / \
+            value[name[f], "single"]
         value[name[f], "ratio"] = value[name[f], "null"] / value[name[f], "read"]
         value[name[f], "single_ratio"] = value[name[f], "single"] / value[name[f], "read"]
-        value[name[f], "instruction_ratio"] = word[7 * f - 1] / word[6]
+        value[name[f], "instruction_ratio"] = word[9 * f - 3] / word[6]
         value[name[f], "circles"] = count / value[name[f], "null"] / 1e6
         value[name[f], "throughput"] = value[name[f], "mb"] / value[name[f], "null"]
     }
@@ -195,6 +238,10 @@ BEGIN {
     row("dravik / wc -l", "%10.2f", "ratio")
     row("dravik -T1 (one thread), s", "%10.4f", "single")
     row("dravik -T1 / wc -l", "%10.2f", "single_ratio")
+    row("dravik --scale=1000, s", "%10.4f", "scaled")
+    row("  against no --scale", "%10.2f", "scaled_ratio")
+    row("dravik -T1 --scale=1000, s", "%10.4f", "scaled_single")
+    row("  against -T1", "%10.2f", "scaled_single_ratio")
     row("instructions per circle", "%10d", "instructions")
     row("  against the 1K family", "%10.2f", "instruction_ratio")
     row("peak memory, KiB", "%10d", "kib")
@@ -222,6 +269,13 @@ BEGIN {
         printf "   %d KiB for %d circles (%s), difference %d KiB  (target <= %d KiB: %s)\n",
             value[name[f], "kib"], count, name[f], difference, memory_difference_target,
             verdict(difference <= memory_difference_target)
+    }
+    for (f = 1; f <= families; f++) {
+        printf "5. --scale=1000 / none, %s:         %6.2f, -T1 %5.2f  (target <= %.1f: %s)\n",
+            name[f], value[name[f], "scaled_ratio"], value[name[f], "scaled_single_ratio"],
+            scaled_ratio_target,
+            verdict(value[name[f], "scaled_ratio"] <= scaled_ratio_target &&
+                    value[name[f], "scaled_single_ratio"] <= scaled_ratio_target)
     }
     printf "   (instructions: callgrind on %d circles, less a drawing without any)\n",
         counted_count

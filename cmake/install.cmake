@@ -29,17 +29,19 @@ dravik_compressed_file(debian/changelog DRAVIK_CHANGELOG)
 add_custom_target(dravik_compressed_files ALL
     DEPENDS ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} ${DRAVIK_CHANGELOG})
 
-install(TARGETS dravik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dravik dravik-tour-svg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cpack, or cmake --install --strip) also drops the
 # compiler's .comment and .note sections, as Debian's own tools do.
-set(DRAVIK_INSTALLED_BINARY "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik")
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                \"${DRAVIK_INSTALLED_BINARY}\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
-install(PROGRAMS tools/dravik-tour-svg DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(DRAVIK_INSTALLED_BINARIES "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik"
+    "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik-tour-svg")
+foreach(binary IN LISTS DRAVIK_INSTALLED_BINARIES)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                    --remove-section=.note \"${binary}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 install(FILES ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence and the changelog, in Debian's machine-readable form, where
 # Debian keeps them: share/doc/dravik/copyright and changelog.gz.
@@ -52,8 +54,9 @@ install(FILES debian/dravik.lintian-overrides RENAME dravik
         COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Debian package. The package installs under /usr; its library dependencies
-# (libc6, libstdc++6, libgcc-s1) are found by dpkg-shlibdeps from dpkg-dev,
-# and dravik-tour-svg needs python3.
+# (libc6, libstdc++6, libgcc-s1, and expat's for dravik) are found by
+# dpkg-shlibdeps from dpkg-dev: both programs are compiled, nothing else is
+# needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
@@ -70,12 +73,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS python3)
 # The extended description, below the summary line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "dravik reads an SVG drawing of dots, one <circle> element a line as
 stippling tools write them, and writes positions.tsp: a TSPLIB problem
 whose nodes are the dots' centres. A TSP solver's tour through them is
 the one continuous line of a TSP art drawing, which dravik-tour-svg
-draws as an SVG line.")
+draws as an SVG line, telling the tour's length and its crossings.")
 include(CPack)

@@ -10,13 +10,19 @@ Every dot is one line of the form
     <circle cx="123.45" cy="67.89" r="1.50" />
 with unsigned two-decimal numbers in double quotes: the layout dravik reads.
 
-Usage: make_heart.py [OUTPUT]   (default: heart.svg beside this script)
+Usage: make_heart.py [--density=F] [OUTPUT]   (default: heart.svg beside this script)
+
+--density=F draws about F times as many dots on the same heart: every gap
+and every radius is divided by the square root of F, and F times as many
+throws fill the picture up. The default, 1, writes heart.svg (2831 dots,
+neighbours about 5.6 units apart); --density=7 writes about 20,000 dots,
+neighbours about 2 units apart, as a real stipple has.
 """
 
+import argparse
 import math
 import os
 import random
-import sys
 
 SEED = 20240611
 WIDTH = 600
@@ -68,20 +74,24 @@ def darkness(polygon, x, y):
     return min(1.0, max(0.0, max(edge, body)))
 
 
-def stipple(polygon, generator):
-    """Dart throwing with a tone-dependent gap; returns (x, y, gap) tuples."""
-    cell = DARK_GAP
+def stipple(polygon, generator, shrink, candidates):
+    """Dart throwing with a tone-dependent gap; returns (x, y, gap) tuples.
+
+    Every gap is divided by shrink; candidates is the number of throws."""
+    dark_gap = DARK_GAP / shrink
+    light_gap = LIGHT_GAP / shrink
+    cell = dark_gap
     grid = {}
     dots = []
-    for _ in range(CANDIDATES):
+    for _ in range(candidates):
         x = generator.uniform(0.0, WIDTH)
         y = generator.uniform(0.0, HEIGHT)
         if not inside(polygon, x, y):
             continue
         tone = darkness(polygon, x, y)
-        gap = DARK_GAP + (LIGHT_GAP - DARK_GAP) * (1.0 - tone) ** 1.5
+        gap = dark_gap + (light_gap - dark_gap) * (1.0 - tone) ** 1.5
         column, row = int(x / cell), int(y / cell)
-        reach = int(LIGHT_GAP / cell) + 1
+        reach = int(light_gap / cell) + 1
         crowded = False
         for other_column in range(column - reach, column + reach + 1):
             for other_row in range(row - reach, row + reach + 1):
@@ -101,8 +111,8 @@ def stipple(polygon, generator):
     return dots
 
 
-def drawing_text(dots):
-    """The SVG document, one dot a line."""
+def drawing_text(dots, shrink):
+    """The SVG document, one dot a line; gaps and radii divided by shrink."""
     lines = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
@@ -113,20 +123,34 @@ def drawing_text(dots):
     ]
     for x, y, gap in dots:
         # Darker tones get slightly bigger dots.
-        tone_share = (LIGHT_GAP - gap) / (LIGHT_GAP - DARK_GAP)
-        radius = 0.9 + 1.0 * tone_share
+        tone_share = (LIGHT_GAP / shrink - gap) / (LIGHT_GAP / shrink - DARK_GAP / shrink)
+        radius = (0.9 + 1.0 * tone_share) / shrink
         lines.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{radius:.2f}" />')
     lines += ["</g>", "</svg>"]
     return "\n".join(lines) + "\n"
 
 
+def positive_number(text):
+    """The density given on the command line: a number above 0."""
+    value = float(text)
+    if not value > 0.0 or math.isinf(value):
+        raise argparse.ArgumentTypeError(f"{text!r} is not a number above 0")
+    return value
+
+
 def main():
     default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "heart.svg")
-    output = sys.argv[1] if len(sys.argv) > 1 else default
-    dots = stipple(heart_outline(), random.Random(SEED))
-    with open(output, "w", encoding="ascii", newline="\n") as drawing:
-        drawing.write(drawing_text(dots))
-    print(f"{output}: {len(dots)} dots")
+    parser = argparse.ArgumentParser(description="Writes a stippled heart as an SVG drawing.")
+    parser.add_argument("--density", type=positive_number, default=1.0,
+                        help="about F times as many dots as heart.svg (default 1)", metavar="F")
+    parser.add_argument("output", nargs="?", default=default, help="the drawing to write")
+    arguments = parser.parse_args()
+    shrink = math.sqrt(arguments.density)
+    candidates = round(CANDIDATES * arguments.density)
+    dots = stipple(heart_outline(), random.Random(SEED), shrink, candidates)
+    with open(arguments.output, "w", encoding="ascii", newline="\n") as drawing:
+        drawing.write(drawing_text(dots, shrink))
+    print(f"{arguments.output}: {len(dots)} dots")
 
 
 if __name__ == "__main__":

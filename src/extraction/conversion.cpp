@@ -17,15 +17,17 @@ namespace {
 ReadEnd read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
                      PositionFile& positions) {
     if (drawing.reader == DrawingReader::XML) {
-        return read_xml_circles(drawing.name, drawing.source, console, notes, positions);
+        return read_xml_circles(drawing.name, drawing.source, console, notes, positions,
+                                drawing.writing);
     }
     if (drawing.helper_threads > 0) {
-        if (const std::optional<ReadEnd> end = read_line_batches(
-                drawing.source, console, positions, drawing.helper_threads, drawing.batch_size)) {
+        if (const std::optional<ReadEnd> end =
+                read_line_batches(drawing.source, console, positions, drawing.helper_threads,
+                                  drawing.batch_size, drawing.writing)) {
             return *end;
         }
     }
-    return read_line_pieces(drawing.source, console, positions);
+    return read_line_pieces(drawing.source, console, positions, drawing.writing);
 }
 
 // What the reader's end means for the run, before the file is finished.
@@ -41,6 +43,30 @@ ConversionStatus status_of(ReadStatus status) {
             return ConversionStatus::REFUSED;
     }
     return ConversionStatus::REFUSED;
+}
+
+// The centres' box as the node lines write it: times the factor, cy
+// negated.
+CentreBox written_extent(const CentreExtent& extent, const CircleWriting& writing) {
+    CentreBox box = extent.box();
+    if (box.empty) {
+        return box;
+    }
+    const double factor = scale_factor(writing);
+    const double least_y = box.least_y;
+    box.least_x *= factor;
+    box.most_x *= factor;
+    box.least_y = -box.most_y * factor;
+    box.most_y = -least_y * factor;
+    return box;
+}
+
+// The result of a run that failed before it read a circle.
+ConversionResult failed(ConversionStatus status, int error) {
+    ConversionResult result;
+    result.status = status;
+    result.error = error;
+    return result;
 }
 
 void print_summary(TextSink& console, std::int64_t position_count) {
@@ -70,11 +96,11 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
         console.write(" file ");
         console.write(drawing.name);
         console.write(" not valid...\n");
-        return {ConversionStatus::OPEN_FAILED, error, 0, 0};
+        return failed(ConversionStatus::OPEN_FAILED, error);
     }
     PositionFile position_file(positions, console);
     if (const int error = position_file.open(); error != 0) {
-        return {ConversionStatus::CREATE_FAILED, error, 0, 0};
+        return failed(ConversionStatus::CREATE_FAILED, error);
     }
 
     const ReadEnd end = read_circles(drawing, console, notes, position_file);
@@ -97,5 +123,7 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {status, error, counts.positions, counts.unknown, counts.cut, end.left_out};
+    return {status,         error,       counts.positions,
+            counts.unknown, counts.cut,  written_extent(end.extent, drawing.writing),
+            end.hints,      end.left_out};
 }

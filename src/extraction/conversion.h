@@ -2,7 +2,10 @@
 
 #include "extraction/line_reader/batches/line_batches.h"
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/centre_extent.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/left_out_circles.h"
+#include "extraction/shared/line_hint_counts.h"
 #include "extraction/shared/note_sink.h"
 #include "position_file/buffers/text_sink.h"
 #include "position_file/tsplib/position_target.h"
@@ -34,7 +37,11 @@ struct ConversionResult {
     std::int64_t position_count = 0;  // nodes written
     std::int64_t unknown_count = 0;   // circle pieces that gave no node
     std::int64_t cut_count = 0;       // circle pieces cut off a longer line
-    LeftOutCircles left_out{};        // the XML reader's circles that gave no node, by why
+    // The box that the node lines' coordinates span as written: cx and the
+    // negated cy, times the scale factor (for a converted drawing).
+    CentreBox written_extent;
+    LineHintCounts line_hints{};  // the line reader's counts for the lost-dots hint
+    LeftOutCircles left_out{};    // the XML reader's circles that gave no node, by why
 };
 
 // Which reader reads the drawing.
@@ -47,13 +54,15 @@ enum class DrawingReader {
 // reader to read them with, and, for the line reader, how many helper
 // threads scan its batches side by side (none: it reads on the calling
 // thread alone) and how large its batches are. Either way the console and
-// the position file get the same bytes.
+// the position file get the same bytes. `writing` says how each circle
+// is written: its node line scaled or not, its progress line shown or not.
 struct Drawing {
     std::string_view name;
     ByteSource& source;
     DrawingReader reader = DrawingReader::LINES;
     std::size_t helper_threads = 0;
     std::size_t batch_size = LINE_BATCH_SIZE;
+    CircleWriting writing = {};
 };
 
 // Converts the drawing: reads it with its reader, writes a node for every

@@ -7,6 +7,8 @@
 #include "front_end/command_line/help_texts.h"
 #include "front_end/messages/error_lines.h"
 #include "front_end/messages/lost_dots_hint.h"
+#include "front_end/messages/solver_limit_warning.h"
+#include "front_end/messages/spacing_hint.h"
 #include "front_end/signals/interrupt_signals.h"
 #include "front_end/standard_streams/console.h"
 #include "front_end/standard_streams/standard_error.h"
@@ -172,15 +174,41 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFil
     }
 }
 
-// The hint for a converted drawing that lost dots or gave too few nodes.
+// The hint for a converted drawing that lost dots or gave too few nodes;
+// none with -q.
 void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+    if (result.status != ConversionStatus::CONVERTED || command.quiet) {
+        return;
+    }
+    // The line reader's unknown positions count for the hint only where
+    // their line starts a circle element: an editor's `id="circle12"`
+    // lines hold the word too.
+    const std::int64_t unknown =
+        command.xml ? result.unknown_count : result.line_hints.unknown_elements;
+    for (const std::string& line : lost_dots_hint(
+             {result.position_count, unknown, result.cut_count, result.line_hints, result.left_out},
+             command.xml)) {
+        notes.note(line);
+    }
+}
+
+// The standard-error lines about the solvers that read the file of a
+// converted drawing: the warning that they cannot take it whole, and the
+// hint that its dots stand too close for them. The warning says that the
+// file will fail them, and stays with -q; the hint does not.
+void note_solver_fit(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
     if (result.status != ConversionStatus::CONVERTED) {
         return;
     }
-    for (const std::string& line : lost_dots_hint(
-             {result.position_count, result.unknown_count, result.cut_count, result.left_out},
-             command.xml)) {
-        notes.note(line);
+    if (const auto warning = solver_limit_warning(result.written_extent, command.scale_exponent)) {
+        notes.note(*warning);
+    }
+    if (command.quiet) {
+        return;
+    }
+    if (const auto hint =
+            spacing_hint(result.written_extent, result.position_count, command.scale_exponent)) {
+        notes.note(*hint);
     }
 }
 
@@ -231,11 +259,14 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
     const std::unique_ptr<ReplacedFile> positions = position_target(command, to_standard_output);
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
+    const CircleWriting writing{command.scale_exponent, !command.quiet};
     const ConversionResult result =
-        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads)},
+        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads),
+                         LINE_BATCH_SIZE, writing},
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
     note_lost_dots(notes, command, result);
+    note_solver_fit(notes, command, result);
     return end_conversion(console, result);
 }
 

@@ -32,6 +32,18 @@ const std::string CIRCLES =
     "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
     "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n";
 
+// The hint on standard error for CIRCLES, whose dots stand a few units
+// apart.
+// The spacing hint of a run whose dots stand `about` units apart, naming
+// the factor that lifts them to 1000 units or more.
+std::string spacing_hint_line(const std::string& about, const std::string& factor) {
+    return "dravik: the dots stand about " + about +
+           " units apart, and TSP solvers round every distance to a whole unit; --scale=" + factor +
+           " keeps the tour true to the drawing\n";
+}
+
+const std::string CIRCLES_HINT = spacing_hint_line("8.2", "1000");
+
 // The console of a run on `name` up to the reading.
 std::string run_start(const std::string& name) {
     return BANNER + " .svg: " + name + "\n\n file: " + name + "\n";
@@ -67,7 +79,8 @@ TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
                   (std::vector<std::string>{"--help", "drawing.svg"}));
     }
     EXPECT_TRUE(help_text().starts_with("Usage: dravik [OPTION]... DRAWING\n"));
-    for (const char* option : {"-o, --output=FILE", "-x, --xml", "-h, --help", "-V, --version"}) {
+    for (const char* option : {"-o, --output=FILE", "-x, --xml", "-s, --scale=FACTOR",
+                               "-q, --quiet", "-h, --help", "-V, --version"}) {
         EXPECT_NE(help_text().find(option), std::string_view::npos) << option;
     }
 }
@@ -87,11 +100,18 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
         {{"-o", "-", "drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
-        {{"-q", "drawing.svg"}, "invalid option -- 'q'"},
+        {{"-k", "drawing.svg"}, "invalid option -- 'k'"},
+        {{"--quiet=1", "drawing.svg"}, "option '--quiet' doesn't allow an argument"},
         {{"drawing.svg", "-o"}, "option requires an argument -- 'o'"},
         {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
         {{"--help=1"}, "option '--help' doesn't allow an argument"},
         {{"-T", "many", "drawing.svg"}, "invalid number of threads 'many' (0 to 256)"},
+        {{"-s", "2", "drawing.svg"}, "invalid scale factor '2' (a power of ten from 1 to 1000000)"},
+        {{"--scale=1e3", "drawing.svg"},
+         "invalid scale factor '1e3' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "--scale=10000000"},
+         "invalid scale factor '10000000' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "-s"}, "option requires an argument -- 's'"},
     };
     for (const ProblemCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -119,7 +139,7 @@ TEST(Options, XmlReaderThroughTheProgram) {
         const ProgramResult result = run_dravik(reference.path(), {option, "drawing.svg"});
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(result.error_output, CIRCLES_HINT);
     }
 
     const ScratchDirectory scratch;
@@ -132,7 +152,9 @@ TEST(Options, XmlReaderThroughTheProgram) {
     EXPECT_NE(lost.error_output.find("--xml"), std::string::npos);
     const ProgramResult read = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
     EXPECT_EQ(read.exit_status, 0);
-    EXPECT_EQ(read.error_output, "");
+    EXPECT_EQ(read.error_output,
+              "dravik: the dots stand about 20 units apart, and TSP solvers round every distance "
+              "to a whole unit; --scale=100 keeps the tour true to the drawing\n");
     EXPECT_NE(read.output.find(" number of positions: 3 "), std::string::npos);
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_NE(positions.find("1  11.000  -1.000\r\n2  14.000  -4.000\r\n3 -25.000  -3.780\r\n"),
@@ -186,7 +208,7 @@ TEST(Options, OutputOptionWritesTheNamedFile) {
         const ProgramResult result = run_dravik(scratch.path(), row.arguments);
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, "");
+        EXPECT_EQ(result.error_output, CIRCLES_HINT);
         EXPECT_EQ(read_file(scratch.file(row.written)), positions);
         EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
         EXPECT_EQ(directory_names(scratch.file("sub")).size(),
@@ -201,7 +223,7 @@ TEST(Options, DoubleDashEndsTheOptions) {
     const ProgramResult result = run_dravik(scratch.path(), {"--", "-x.svg"});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_TRUE(result.output.starts_with(run_start("-x.svg")));
-    EXPECT_EQ(result.error_output, "");
+    EXPECT_EQ(result.error_output, CIRCLES_HINT);
     EXPECT_TRUE(file_exists(scratch.file("positions.tsp")));
 }
 
@@ -248,41 +270,52 @@ TEST(Options, DashReadsAPipeExactlyAsTheFile) {
 }
 
 // However many threads the run has, on one or several: the same console,
-// the same standard error and the same file, read from a file or a pipe.
+// the same standard error and the same file, read from a file or a pipe,
+// with its coordinates as they are or scaled.
 TEST(Options, EveryThreadCountWritesTheSameBytes) {
     std::string drawing;
     for (std::uint64_t part = 0; drawing.size() < 400000; ++part) {
         drawing += random_drawing(7000000 + part);
     }
-    const ScratchDirectory one_thread;
-    write_file(one_thread.file("drawing.svg"), drawing);
-    const ProgramResult reference = run_dravik(one_thread.path(), {"-T1", "drawing.svg"});
-    ASSERT_EQ(reference.exit_status, 0);
-    const std::vector<std::vector<std::string>> runs = {{"drawing.svg"},
-                                                        {"-T", "2", "drawing.svg"},
-                                                        {"--threads=5", "drawing.svg"},
-                                                        {"-T0", "drawing.svg"},
-                                                        {"-T", "64", "drawing.svg"}};
-    for (const std::vector<std::string>& arguments : runs) {
-        SCOPED_TRACE(testing::PrintToString(arguments));
-        const ScratchDirectory scratch;
-        write_file(scratch.file("drawing.svg"), drawing);
-        const ProgramResult run = run_dravik(scratch.path(), arguments);
-        EXPECT_EQ(run.exit_status, reference.exit_status);
-        EXPECT_EQ(run.output, reference.output);
-        EXPECT_EQ(run.error_output, reference.error_output);
-        EXPECT_EQ(read_file(scratch.file("positions.tsp")),
+    const std::vector<std::vector<std::string>> scales = {{}, {"--scale=1000"}, {"-s", "10"}};
+    for (const std::vector<std::string>& scale : scales) {
+        SCOPED_TRACE(testing::PrintToString(scale));
+        // The arguments of a run: the threads, the scale, the drawing.
+        auto arguments_of = [&scale](std::vector<std::string> threads, const std::string& name) {
+            threads.insert(threads.end(), scale.begin(), scale.end());
+            threads.push_back(name);
+            return threads;
+        };
+        const ScratchDirectory one_thread;
+        write_file(one_thread.file("drawing.svg"), drawing);
+        const ProgramResult reference =
+            run_dravik(one_thread.path(), arguments_of({"-T1"}, "drawing.svg"));
+        ASSERT_EQ(reference.exit_status, 0);
+        const std::vector<std::vector<std::string>> runs = {
+            {}, {"-T", "2"}, {"--threads=5"}, {"-T0"}, {"-T", "64"}};
+        for (const std::vector<std::string>& threads : runs) {
+            const std::vector<std::string> arguments = arguments_of(threads, "drawing.svg");
+            SCOPED_TRACE(testing::PrintToString(arguments));
+            const ScratchDirectory scratch;
+            write_file(scratch.file("drawing.svg"), drawing);
+            const ProgramResult run = run_dravik(scratch.path(), arguments);
+            EXPECT_EQ(run.exit_status, reference.exit_status);
+            EXPECT_EQ(run.output, reference.output);
+            EXPECT_EQ(run.error_output, reference.error_output);
+            EXPECT_EQ(read_file(scratch.file("positions.tsp")),
+                      read_file(one_thread.file("positions.tsp")));
+        }
+        const ScratchDirectory from_pipe;
+        RunOptions options;
+        options.input_from_pipe = true;
+        options.input = drawing;
+        const ProgramResult pipe_run =
+            run_dravik(from_pipe.path(), arguments_of({"-T3"}, "-"), options);
+        EXPECT_EQ(pipe_run.output.substr(run_start("-").size()),
+                  reference.output.substr(run_start("drawing.svg").size()));
+        EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
                   read_file(one_thread.file("positions.tsp")));
     }
-    const ScratchDirectory from_pipe;
-    RunOptions options;
-    options.input_from_pipe = true;
-    options.input = drawing;
-    const ProgramResult pipe_run = run_dravik(from_pipe.path(), {"-T3", "-"}, options);
-    EXPECT_EQ(pipe_run.output.substr(run_start("-").size()),
-              reference.output.substr(run_start("drawing.svg").size()));
-    EXPECT_EQ(read_file(from_pipe.file("positions.tsp")),
-              read_file(one_thread.file("positions.tsp")));
 }
 
 // Every failure's line on standard error, beside the console's texts.
@@ -332,8 +365,16 @@ const std::string ADVICE =
     "dravik reads one complete circle element a line, with its values in double quotes: "
     "lay the drawing out so (svgo --pretty does) or read it with --xml\n";
 
-// The layouts that lose dots, and how the hint counts them; the console and
-// the exit status are those of any successful run.
+// A circle as an editor such as Inkscape saves it: one attribute a line,
+// with an id that holds the word circle.
+std::string inkscape_circle(int number) {
+    return "<circle\n   id=\"circle" + std::to_string(number) +
+           "\"\n   cx=\"1\"\n   cy=\"2\"\n   r=\"3\" />\n";
+}
+
+// The layouts that lose dots or misplace them, and how the hint counts
+// them, a line a cause; the console and the exit status are those of any
+// successful run.
 TEST(ErrorOutput, HintCountsTheLostDots) {
     struct HintCase {
         std::string name;
@@ -347,14 +388,56 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"single quotes among good circles", CIRCLES + quoted_circle + quoted_circle,
-         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE},
+         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE + CIRCLES_HINT},
         {"no circle at all", "<svg><rect/></svg>\n",
          "dravik: no circle line gave a node; " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"two circles",
          "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n",
          "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 2\n"},
-        {"three circles", CIRCLES, ""},
+        {"three circles", CIRCLES, CIRCLES_HINT},
+        // An editor's layout: the `<circle` lines count, their id="circle…"
+        // lines do not.
+        {"one attribute a line, with ids",
+         inkscape_circle(1) + inkscape_circle(2) + inkscape_circle(3),
+         "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
+        {"a circle with a transform",
+         CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\" "
+                   "transform=\"rotate(45)\"/>\n",
+         "dravik: 1 node comes from a circle line with a transform, which dravik does not "
+         "apply; --xml does\n" +
+             spacing_hint_line("6", "1000")},
+        {"circles in a group with a transform",
+         "<g transform=\"translate(5,5)\">\n" + CIRCLES + "</g>\n" + CIRCLES,
+         "dravik: 3 nodes stand inside a group with a transform, which dravik does not "
+         "apply; --xml does\n" +
+             spacing_hint_line("4.1", "1000")},
+        {"a transform on a group that closes itself, and a plain group",
+         "<g transform=\"scale(2)\"/>\n<g fill=\"black\">\n" + CIRCLES + "</g>\n", CIRCLES_HINT},
+        {"units and a percentage",
+         CIRCLES + "<circle cx=\"1in\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"50%\" r=\"6\"/>\n",
+         "dravik: 2 nodes have a cx or cy with a unit, a percent sign or an exponent, which "
+         "dravik drops; --xml reads them\n" +
+             spacing_hint_line("14", "100")},
+        {"two circles on a line",
+         CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\"/><circle cx=\"4\" cy=\"5\" r=\"6\"/>\n",
+         "dravik: 1 circle line holds more than one circle element, which loses all but the "
+         "first of each; --xml reads them all\n" +
+             spacing_hint_line("6", "1000")},
+        {"every cause at once",
+         "<g transform=\"scale(2)\">\n<circle cx=\"1px\" cy=\"2\" r=\"3\" transform=\"x\"/>"
+         "<circle/>\n</g>\n<circle\n   id=\"circle7\"\n   cx=\"1\" />\n",
+         "dravik: 1 circle line gave no node (1 node written); " + ADVICE +
+             "dravik: 1 node comes from a circle line with a transform, which dravik does not "
+             "apply; --xml does\n"
+             "dravik: 1 node stands inside a group with a transform, which dravik does not "
+             "apply; --xml does\n"
+             "dravik: 1 node has a cx or cy with a unit, a percent sign or an exponent, which "
+             "dravik drops; --xml reads them\n"
+             "dravik: 1 circle line holds more than one circle element, which loses all but "
+             "the first of each; --xml reads them all\n"
+             "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 1\n"},
     };
     for (const HintCase& row : cases) {
         SCOPED_TRACE(row.name);

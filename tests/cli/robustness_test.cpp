@@ -113,8 +113,7 @@ void expect_conversion_as_reference(const std::string& drawing) {
     const ExtractionResult reading = reference_extraction(drawing);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, expected_console(reading));
-    EXPECT_EQ(result.error_output,
-              hint_lines(accepted_count(reading), unknown_count(reading), reading.cut_pieces));
+    EXPECT_EQ(result.error_output, hint_lines(reading) + solver_fit_lines(reading.node_lines));
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_EQ(positions, expected_positions(reading));
     expect_valid_problem_file(positions, accepted_count(reading));

@@ -52,19 +52,33 @@ std::vector<std::string> with(std::vector<std::string> arguments,
     return arguments;
 }
 
-// What a run into a regular positions.tsp gives: the console and the file.
+// What a run into a regular positions.tsp gives: the console, the file, and
+// the hint on standard error that the dots stand close.
 struct RegularRun {
     std::string console;
     std::string positions;
+    std::string hints;
 };
+
+const std::string SPACING_HINT =
+    "dravik: the dots stand about 6.4 units apart, and TSP solvers round every distance to a "
+    "whole unit; --scale=1000 keeps the tour true to the drawing\n";
+
+// Standard error of a run whose console goes there too: the console, with
+// the hint before the closing line.
+std::string console_with_hints(const RegularRun& regular) {
+    std::string text = regular.console;
+    text.insert(text.rfind(" end of programm :"), regular.hints);
+    return text;
+}
 
 RegularRun regular_run(const std::vector<std::string>& reader) {
     const ScratchDirectory scratch;
     write_file(scratch.file("drawing.svg"), drawing());
     const ProgramResult result = run_dravik(scratch.path(), with(reader, {"drawing.svg"}));
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.error_output, "");
-    return {result.output, read_file(scratch.file("positions.tsp"))};
+    EXPECT_EQ(result.error_output, SPACING_HINT);
+    return {result.output, read_file(scratch.file("positions.tsp")), result.error_output};
 }
 
 const std::string BROKEN_PIPE_END =
@@ -132,7 +146,7 @@ TEST(Fifo, ReaderThatStaysGetsTheCompleteFile) {
             const ProgramResult result = program.wait();
             EXPECT_EQ(result.exit_status, 0);
             EXPECT_EQ(result.output, regular.console);
-            EXPECT_EQ(result.error_output, "");
+            EXPECT_EQ(result.error_output, regular.hints);
             run.expect_nothing_left();
         }
     }
@@ -214,7 +228,7 @@ TEST(StandardOutput, PipeGetsTheFileAndStandardErrorTheConsole) {
                 run_dravik(scratch.path(), with(reader, {"-o", output, "drawing.svg"}), options);
             EXPECT_EQ(result.exit_status, 0);
             EXPECT_EQ(result.output, regular.positions);
-            EXPECT_EQ(result.error_output, regular.console);
+            EXPECT_EQ(result.error_output, console_with_hints(regular));
             EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
             EXPECT_EQ(directory_names(temporary.path()), std::vector<std::string>{});
         }
@@ -259,7 +273,7 @@ TEST(StandardOutput, AppendedRegularFileGetsTheFileAtItsEnd) {
     options.output_file = scratch.file("appended.txt");
     const ProgramResult result = run_dravik(scratch.path(), {"-o", "-", "drawing.svg"}, options);
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.error_output, regular.console);
+    EXPECT_EQ(result.error_output, console_with_hints(regular));
     EXPECT_EQ(read_file(scratch.file("appended.txt")), "what it held\n" + regular.positions);
 }
 
@@ -273,7 +287,7 @@ TEST(StandardOutput, SeekableSameFileKeepsTheConsole) {
     const ProgramResult result =
         run_dravik(scratch.path(), {"-o", "/dev/null", "drawing.svg"}, options);
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.error_output, "");
+    EXPECT_EQ(result.error_output, SPACING_HINT);
 }
 
 // The console with the notes (lines of standard error) written into it,

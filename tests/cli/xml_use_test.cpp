@@ -1,6 +1,7 @@
 // --xml through the built program on drawings that repeat their dots with
 // <use>, hide layers, keep their dots in symbols, or multiply uses without
-// end: the positions, the hint's lines, the refusal and its exit status.
+// end: the positions, the hint's lines (none with -q, but for the notes),
+// the refusal and its exit status.
 
 #include "support/program_run.h"
 
@@ -21,6 +22,7 @@ struct UseRun {
     std::string drawing;
     std::string node_lines;  // of positions.tsp, after its header
     std::string error_output;
+    std::string quiet_error_output;  // with -q: the notes alone
 };
 
 TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
@@ -37,13 +39,17 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
          "1  10.000 -10.000\r\n2   1.000 -50.000\r\n3   2.000 -50.000\r\n"
          "4   1.000 -150.000\r\n5   2.000 -150.000\r\n",
          "dravik: 2 circles inside symbol elements were drawn by no use and gave no node\n"
-         "dravik: 1 hidden circle (display:none) gave no node\n"},
+         "dravik: 1 hidden circle (display:none) gave no node\n"
+         "dravik: the dots stand about 35 units apart, and TSP solvers round every distance to "
+         "a whole unit; --scale=100 keeps the tour true to the drawing\n",
+         ""},
         {"every dot inside symbols that nothing uses",
          SVG_START + "<symbol id=\"a\"><circle r=\"1\"/><circle r=\"1\"/></symbol>\n"
                      "<defs><symbol id=\"b\"><circle r=\"1\"/></symbol></defs>\n</svg>\n",
          "",
          "dravik: 3 circles inside symbol elements were drawn by no use and gave no node\n" +
-             SOLVERS_NONE},
+             SOLVERS_NONE,
+         ""},
         {"references that cannot be followed",
          SVG_START + "<use href=\"#none\"/>\n<use href=\"dots.svg#a\"/>\n"
                      "<g id=\"g\"><use href=\"#g\"/></g>\n</svg>\n",
@@ -55,7 +61,13 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
          "dravik: drawing.svg:4:11: href=\"#g\" leads back to an element that holds this use (a "
          "reference cycle); the use draws nothing\n"
          "dravik: the drawing has no circle\n" +
-             SOLVERS_NONE},
+             SOLVERS_NONE,
+         "dravik: drawing.svg:2:1: href=\"#none\" names no element of the drawing; the use "
+         "draws nothing\n"
+         "dravik: drawing.svg:3:1: href=\"dots.svg#a\" does not name an element of this drawing "
+         "(dravik reads no other file); the use draws nothing\n"
+         "dravik: drawing.svg:4:11: href=\"#g\" leads back to an element that holds this use (a "
+         "reference cycle); the use draws nothing\n"},
     };
     for (const UseRun& row : cases) {
         SCOPED_TRACE(row.name);
@@ -69,6 +81,9 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
         ASSERT_NE(positions.find(section), std::string::npos);
         EXPECT_EQ(positions.substr(positions.find(section) + section.size()),
                   row.node_lines + "EOF");
+        const ProgramResult quiet = run_dravik(scratch.path(), {"-q", "--xml", "drawing.svg"});
+        EXPECT_EQ(quiet.exit_status, 0);
+        EXPECT_EQ(quiet.error_output, row.quiet_error_output);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extraction/shared/line_hint_counts.h"
+
 #include <string>
 #include <vector>
 
@@ -20,4 +22,5 @@ struct ExtractionResult {
     std::vector<ExtractionEvent> events;
     std::string node_lines;      // every node line, CR LF included, in order
     std::size_t cut_pieces = 0;  // circle pieces of 199 bytes with no line feed
+    LineHintCounts hints;        // the counts for the lost-dots hint
 };

@@ -25,19 +25,39 @@ std::string first_difference(std::string_view what, const std::string& expected,
     return difference.str();
 }
 
+// The counts of the lost-dots hint in a line.
+std::string hint_counts(const LineHintCounts& counts) {
+    std::ostringstream text;
+    text << counts.transformed << " transformed, " << counts.grouped << " grouped, "
+         << counts.with_units << " with units, " << counts.several << " several, "
+         << counts.unknown_elements << " unknown elements";
+    return text.str();
+}
+
+// How two conversions' counts for the hint differ; empty when they agree.
+std::string hint_difference(const LineHintCounts& expected, const LineHintCounts& actual) {
+    const std::string expected_text = hint_counts(expected);
+    const std::string actual_text = hint_counts(actual);
+    if (expected_text == actual_text) {
+        return "";
+    }
+    return "hint counts differ: expected " + expected_text + ", got " + actual_text;
+}
+
 }  // namespace
 
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name, DrawingReader reader, LineThreads threads,
-                                   ConsoleWatch watch) {
+                                   ConsoleWatch watch, const CircleWriting& writing) {
     MemorySource source(drawing, chunking);
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096, watch);
     MemoryNotes notes;
     MemoryTarget target;
     ConversionOutput output;
-    output.result = convert_drawing(
-        {name, source, reader, threads.helper_threads, threads.batch_size}, console, notes, target);
+    output.result =
+        convert_drawing({name, source, reader, threads.helper_threads, threads.batch_size, writing},
+                        console, notes, target);
     console.flush();
     output.console = console.text;
     output.positions = target.bytes;
@@ -46,12 +66,17 @@ ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chu
     return output;
 }
 
-ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name) {
+ConversionOutput expected_conversion(const ExtractionResult& reading, std::string_view name,
+                                     bool progress_lines) {
     ConversionOutput output;
     output.console = " file: " + std::string(name) + "\n";
     std::int64_t accepted = 0;
     for (const ExtractionEvent& event : reading.events) {
-        output.console += event.accepted ? event.progress_line : " unknown position...\n";
+        if (!event.accepted) {
+            output.console += " unknown position...\n";
+        } else if (progress_lines) {
+            output.console += event.progress_line;
+        }
         accepted += event.accepted ? 1 : 0;
     }
     output.console += " number of positions: " + std::to_string(accepted) + "                  \n";
@@ -63,6 +88,7 @@ ConversionOutput expected_conversion(const ExtractionResult& reading, std::strin
     output.result.position_count = accepted;
     output.result.unknown_count = static_cast<std::int64_t>(reading.events.size()) - accepted;
     output.result.cut_count = static_cast<std::int64_t>(reading.cut_pieces);
+    output.result.line_hints = reading.hints;
     return output;
 }
 
@@ -72,6 +98,10 @@ std::string describe_difference(const ConversionOutput& expected, const Conversi
         return text;
     }
     if (std::string text = first_difference("positions.tsp", expected.positions, actual.positions);
+        !text.empty()) {
+        return text;
+    }
+    if (std::string text = hint_difference(expected.result.line_hints, actual.result.line_hints);
         !text.empty()) {
         return text;
     }

@@ -27,17 +27,21 @@ struct LineThreads {
 };
 
 // Converts the drawing, named `name` on the console, with the reader given,
-// to a console that is watched or not.
+// to a console that is watched or not, its circles written as `writing`
+// says.
 ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chunking,
                                    std::string_view name = "drawing.svg",
                                    DrawingReader reader = DrawingReader::LINES,
                                    LineThreads threads = {},
-                                   ConsoleWatch watch = ConsoleWatch::UNWATCHED);
+                                   ConsoleWatch watch = ConsoleWatch::UNWATCHED,
+                                   const CircleWriting& writing = {});
 
 // What a conversion that reads as `reading` writes: the console text from
-// the file line to the summary, and the whole position file.
+// the file line to the summary (without the progress lines unless
+// `progress_lines`), and the whole position file.
 ConversionOutput expected_conversion(const ExtractionResult& reading,
-                                     std::string_view name = "drawing.svg");
+                                     std::string_view name = "drawing.svg",
+                                     bool progress_lines = true);
 
 // The first difference between two conversions' texts, with the bytes
 // around it; empty when they are the same.

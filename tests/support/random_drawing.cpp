@@ -101,7 +101,7 @@ std::string attribute(Generator& generator, std::string_view name) {
 
 constexpr auto OTHER_NAMES =
     std::to_array<std::string_view>({"filter", "color", "cursor", "fill", "rx", "ry", "dcx", "CX",
-                                     "cX", "R", "stroke-width", "id"});
+                                     "cX", "R", "stroke-width", "id", "transform"});
 
 std::string circle_element(Generator& generator) {
     std::vector<std::string> names = {"cx", "cy", "r"};
@@ -113,7 +113,8 @@ std::string circle_element(Generator& generator) {
         names.emplace_back(pick(generator, OTHER_NAMES));
     }
     std::shuffle(names.begin(), names.end(), generator);
-    std::string element = chance(generator, 0.95) ? "<circle" : "<Circle";
+    constexpr auto STARTS = std::to_array<std::string_view>({"<circle", "<circle\t", "<Circle"});
+    std::string element(chance(generator, 0.95) ? "<circle" : pick(generator, STARTS));
     for (const std::string& name : names) {
         element += attribute(generator, name);
     }
@@ -130,6 +131,15 @@ constexpr auto OTHER_LINES = std::to_array<std::string_view>(
      "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>", "cy=\"8\" r=\"9\"/>", "",
      "circle cx=\"\" cy=\"\" r=\"\"/"});
 
+// Group tags, which the hint follows: with and without a transform, closing
+// themselves, several on a line, a tag that goes on over the next line, and
+// names that only begin like a group's.
+constexpr auto GROUP_TAGS = std::to_array<std::string_view>(
+    {"<g transform=\"translate(10,20)\">", "<g>", "</g>", "</g>", "</g >", "<g/>",
+     "<g transform=\"scale(2)\"/>", "<g fill=\"black\">", "<g\ttransform=\"rotate(9)\">",
+     "</g></g>", "<g><g transform=\"scale(3)\">", "<g id=\"layer1\"", "transform=\"scale(2)\">",
+     "<glyph transform=\"scale(2)\">", "</gx>", "<g"});
+
 std::string random_bytes(Generator& generator, std::size_t count) {
     std::string bytes;
     for (std::size_t k = 0; k < count; ++k) {
@@ -139,13 +149,19 @@ std::string random_bytes(Generator& generator, std::size_t count) {
 }
 
 std::string element_line(Generator& generator) {
-    switch (below(generator, 8)) {
+    switch (below(generator, 10)) {
         case 0:
             return std::string(pick(generator, OTHER_LINES));
         case 1:
             return circle_element(generator) + circle_element(generator);
         case 2:
             return random_bytes(generator, below(generator, 80));
+        case 3:
+            return std::string(pick(generator, GROUP_TAGS));
+        case 4:
+            // Group tags on the circle's line, before it or after it.
+            return std::string(pick(generator, GROUP_TAGS)) + circle_element(generator) +
+                   std::string(pick(generator, GROUP_TAGS));
         default:
             return circle_element(generator);
     }

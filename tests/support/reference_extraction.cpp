@@ -1,5 +1,8 @@
 #include "support/reference_extraction.h"
 
+#include "support/reference_line_hints.h"
+#include "support/reference_numbers.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,7 +57,7 @@ bool is_digit(char character) {
 // The longest leading part of digits and at most one point, converted if it
 // holds a digit; 0.0 otherwise.
 double convert(const char* number_text) {
-    char leading[BUFFER_SIZE];
+    char leading[BUFFER_SIZE + 16];  // a moved point adds up to six zeros
     int length = 0;
     bool has_digit = false;
     bool has_point = false;
@@ -77,9 +80,9 @@ double convert(const char* number_text) {
     return std::strtod(leading, nullptr);
 }
 
-// Copies the digits and points from `start` on into number_text; the first
-// other character ends them and gives the converted value. False when the
-// piece ends first.
+// Copies the digits and points from `start` on into number_text, NUL-ended;
+// the first other character ends them and gives the converted value. False
+// when the piece ends first.
 bool read_attribute_number(const char* piece, int length, int start, char* number_text,
                            double& value) {
     for (int j = start; j < length; ++j) {
@@ -106,7 +109,10 @@ bool matches(const char* piece, int i, const char* pattern) {
 
 // The first cx, cy and r values of a circle piece of `length` bytes, or
 // NOT_FOUND: every position below length - 4 gets the three tests in turn.
-void scan_circle_line(const char* piece, int length, double& cx, double& cy, double& r) {
+// The texts of the cx and cy values taken are kept, and where they start
+// goes to the starts.
+void scan_circle_line(const char* piece, int length, double& cx, double& cy, double& r,
+                      std::string& cx_text, std::string& cy_text, int& cx_start, int& cy_start) {
     char number_text[BUFFER_SIZE] = {};
     cx = NOT_FOUND;
     cy = NOT_FOUND;
@@ -116,10 +122,14 @@ void scan_circle_line(const char* piece, int length, double& cx, double& cy, dou
         if (cx == NOT_FOUND && matches(piece, i, "cx=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cx = value;
+            cx_text = number_text;
+            cx_start = i + 4;
         }
         if (cy == NOT_FOUND && matches(piece, i, "cy=\"") &&
             read_attribute_number(piece, length, i + 4, number_text, value)) {
             cy = value;
+            cy_text = number_text;
+            cy_start = i + 4;
         }
         if (r == NOT_FOUND && matches(piece, i, "r=\"") &&
             read_attribute_number(piece, length, i + 3, number_text, value)) {
@@ -151,13 +161,14 @@ std::string node_line(int number, double cx, double cy) {
 
 }  // namespace
 
-ExtractionResult reference_extraction(std::string_view drawing) {
+ExtractionResult reference_extraction(std::string_view drawing, unsigned scale_exponent) {
     ExtractionResult result;
     const std::string text = text_stream(drawing);
     std::size_t position = 0;
     char piece[BUFFER_SIZE];
     int position_count = 0;
     int taken = 0;
+    ReferenceLineHints hints;
     while (read_piece(text, position, piece, taken)) {
         // fgets stopped at the limit, not at a line feed: the line was cut.
         const bool cut = taken == PIECE_LIMIT && piece[PIECE_LIMIT - 1] != '\n';
@@ -167,20 +178,37 @@ ExtractionResult reference_extraction(std::string_view drawing) {
             --length;
         }
         if (std::strstr(piece, "circle") == nullptr) {
+            hints.piece(piece, length, ReferenceLineHints::Outcome::OTHER, cut, 0, 0);
             continue;
         }
         result.cut_pieces += cut ? 1 : 0;
         ExtractionEvent event;
-        scan_circle_line(piece, length, event.cx, event.cy, event.r);
+        std::string cx_text;
+        std::string cy_text;
+        int cx_start = 0;
+        int cy_start = 0;
+        scan_circle_line(piece, length, event.cx, event.cy, event.r, cx_text, cy_text, cx_start,
+                         cy_start);
         if (event.cx != NOT_FOUND && event.cy != NOT_FOUND && event.r != NOT_FOUND) {
             event.accepted = true;
             event.progress_line = progress_line(event.cx, event.cy, event.r);
-            result.node_lines += node_line(position_count + 1, event.cx, event.cy);
+            const double node_cx =
+                scale_exponent == 0
+                    ? event.cx
+                    : convert(reference_moved_point(cx_text, scale_exponent).c_str());
+            const double node_cy =
+                scale_exponent == 0
+                    ? event.cy
+                    : convert(reference_moved_point(cy_text, scale_exponent).c_str());
+            result.node_lines += node_line(position_count + 1, node_cx, node_cy);
             ++position_count;
+            hints.piece(piece, length, ReferenceLineHints::Outcome::NODE, cut, cx_start, cy_start);
         } else {
             event = ExtractionEvent{};
+            hints.piece(piece, length, ReferenceLineHints::Outcome::UNKNOWN, cut, 0, 0);
         }
         result.events.push_back(event);
     }
+    result.hints = hints.counts();
     return result;
 }

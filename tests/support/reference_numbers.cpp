@@ -43,3 +43,31 @@ std::string reference_field(double value) {
     }
     return field;
 }
+
+std::string reference_moved_point(std::string_view number_text, unsigned places) {
+    std::string moved;
+    std::size_t point = std::string::npos;  // where the point stood among the digits
+    for (const char character : number_text) {
+        if (character == '.') {
+            if (point != std::string::npos) {
+                break;
+            }
+            point = moved.size();
+        } else if (character >= '0' && character <= '9') {
+            moved += character;
+        } else {
+            break;
+        }
+    }
+    if (point == std::string::npos) {
+        point = moved.size();
+    }
+    const std::size_t new_point = point + places;
+    if (moved.size() < new_point) {
+        moved.append(new_point - moved.size(), '0');
+    }
+    if (moved.size() > new_point) {
+        moved.insert(new_point, 1, '.');
+    }
+    return moved;
+}

@@ -1,7 +1,5 @@
 #include "extraction/line_reader/circle_piece.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr std::string_view CIRCLE_WORD = "circle";
@@ -28,22 +26,13 @@ bool holds_circle_word(std::string_view text) {
 
 }  // namespace
 
-[[gnu::flatten]] PieceKind examine_piece(std::string_view piece, CircleAttributes& attributes,
-                                         bool may_hold_nul) {
-    if (const void* nul = may_hold_nul ? std::memchr(piece.data(), '\0', piece.size()) : nullptr;
-        nul != nullptr) {
-        piece =
-            piece.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data()));
-    }
-    if (!piece.empty() && piece.back() == '\n') {
-        piece.remove_suffix(1);
-    }
-    if (scan_common_circle_line(piece, attributes)) {
+[[gnu::flatten]] PieceKind examine_text(std::string_view text, CircleAttributes& attributes) {
+    if (scan_common_circle_line(text, attributes)) {
         return PieceKind::CIRCLE;
     }
-    if (!holds_circle_word(piece)) {
+    if (!holds_circle_word(text)) {
         return PieceKind::IGNORED;
     }
-    scan_circle_line(piece, attributes);
+    scan_circle_line(text, attributes);
     return is_complete(attributes) ? PieceKind::CIRCLE : PieceKind::UNKNOWN;
 }

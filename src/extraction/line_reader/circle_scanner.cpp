@@ -51,11 +51,16 @@ bool scan_common_circle_line(std::string_view piece, CircleAttributes& attribute
         std::memcmp(piece.data() + start, element.data(), element.size()) != 0) {
         return false;
     }
-    const std::size_t cy_value =
-        read_value_then(piece, start + element.size(), attributes.cx, before_cy);
+    const std::size_t cx_value = start + element.size();
+    const std::size_t cy_value = read_value_then(piece, cx_value, attributes.cx, before_cy);
     const std::size_t r_value =
         cy_value == 0 ? 0 : read_value_then(piece, cy_value, attributes.cy, before_r);
-    if (r_value != 0 && read_short_number(piece.data(), r_value, piece.size(), attributes.r) != 0) {
+    const std::size_t r_used =
+        r_value == 0 ? 0 : read_short_number(piece.data(), r_value, piece.size(), attributes.r);
+    if (r_used != 0) {
+        attributes.common_end = static_cast<std::uint8_t>(r_value + r_used);
+        attributes.cx_text = {cx_value, true};
+        attributes.cy_text = {cy_value, true};
         return true;
     }
     attributes = CircleAttributes{};
@@ -75,16 +80,23 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     const std::size_t last_equals = limit + 1;  // cx=" starting at limit - 1
     std::size_t equals = 1;
     int missing_values = 3;
-    // Fills a value from the text after its pattern, if it is still unset.
-    auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start) {
+    // Fills a value from the text after its pattern, if it is still unset,
+    // and keeps where its text starts; true when it takes this one.
+    auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start,
+                                               ValueText& value_text) {
         if (field.found()) {
-            return;
+            return false;
         }
-        if (read_short_number(piece.data(), value_start, piece.size(), field) != 0 ||
-            read_long_value(piece, value_start, field)) {
+        const bool is_short =
+            read_short_number(piece.data(), value_start, piece.size(), field) != 0;
+        if (is_short || read_long_value(piece, value_start, field)) {
+            value_text = {value_start, is_short};
             --missing_values;
+            return true;
         }
+        return false;
     };
+    ValueText r_text;  // not scaled
     while (equals <= last_equals) {
         equals = find_byte(text, equals, last_equals + 1, length, '=');
         if (equals > last_equals) {
@@ -95,18 +107,20 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
             const std::size_t value_start = equals + 2;
             switch (text[equals - 1]) {
                 case 'x':
-                    if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cx, value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c' &&
+                        take_value(attributes.cx, value_start, attributes.cx_text)) {
+                        attributes.cx_start = static_cast<std::uint8_t>(value_start);
                     }
                     break;
                 case 'y':
-                    if (equals >= 2 && text[equals - 2] == 'c') {
-                        take_value(attributes.cy, value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c' &&
+                        take_value(attributes.cy, value_start, attributes.cy_text)) {
+                        attributes.cy_start = static_cast<std::uint8_t>(value_start);
                     }
                     break;
                 case 'r':
                     if (equals - 1 < limit) {
-                        take_value(attributes.r, value_start);
+                        take_value(attributes.r, value_start, r_text);
                     }
                     break;
                 default:

@@ -1,16 +1,28 @@
 #pragma once
 
+#include "extraction/line_reader/scaled_number.h"
 #include "position_file/field/coordinate_field.h"
 
+#include <cstdint>
 #include <string_view>
 
 // The three values of one circle piece, each as its field (the text both
 // lines show of it). A value not found yet has no field: a field of length
-// 0 is the marker of a missing value.
+// 0 is the marker of a missing value. Where the texts of cx and cy start
+// is kept for their scaled fields (scaled_number.h). Where the texts stand
+// in the piece (of at most 199 bytes) is also kept for the lost-dots hint:
+// scan_circle_line sets where the texts of the cx and cy values it takes
+// start, scan_common_circle_line where the text of the r value ends; 0
+// where a scan has not set it.
 struct CircleAttributes {
     CoordinateField cx;
     CoordinateField cy;
     CoordinateField r;
+    ValueText cx_text;
+    ValueText cy_text;
+    std::uint8_t cx_start = 0;
+    std::uint8_t cy_start = 0;
+    std::uint8_t common_end = 0;
 };
 
 // Lines are indented by at most this many blanks or tabs where the shape of

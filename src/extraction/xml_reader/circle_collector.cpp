@@ -102,11 +102,13 @@ std::optional<double> use_offset(const SvgElement& element, SvgAttribute name) {
 }  // namespace
 
 CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler,
-                                 LeftOutTally& tally, ElementLog& library)
+                                 LeftOutTally& tally, ElementLog& library,
+                                 RelayedPlace& drawn_place)
     : drawing_name_(drawing_name),
       handler_(handler),
       tally_(tally),
       library_(library),
+      drawn_place_(drawn_place),
       frames_(1) {}
 
 CollectorStep CircleCollector::start_element(const SvgElement& element, const ElementPlace& place,
@@ -174,6 +176,7 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
     inside.plain = 0;
     frames_.push_back(inside);
     const Frame& open = frames_[frames_.size() - 2];
+    drawn_place_.relay(place);
     bool go_on = true;
     const std::optional<std::string_view> transform = element.value(SvgAttribute::TRANSFORM);
     const CircleValues values = read_circle_values(element);
@@ -198,12 +201,7 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
             matrix = compose(matrix, *own);
             const DrawnPoint centre = apply(matrix, values.cx, values.cy);
             const double radius = values.r * std::sqrt(std::fabs(determinant(matrix)));
-            if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(radius)) {
-                note(place, "the transforms put this circle beyond the numbers dravik writes");
-                go_on = handler_.unknown_circle();
-            } else {
-                go_on = handler_.circle(centre.x, centre.y, radius);
-            }
+            go_on = handler_.circle(centre.x, centre.y, radius);
         }
     }
     return go_on ? CollectorStep::GO_ON : CollectorStep::STOP;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extraction/xml_reader/budget_allocator.h"
+#include "extraction/xml_reader/element_place.h"
 #include "extraction/xml_reader/left_out/left_out_tally.h"
 #include "extraction/xml_reader/svg_elements/svg_element.h"
 #include "extraction/xml_reader/svg_values/affine_matrix.h"
@@ -10,19 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-// Where the element being read starts, for notes; asked only when a note is
-// written, since finding it costs a walk over the text read since the last.
-class ElementPlace {
-  public:
-    ElementPlace() = default;
-    ElementPlace(const ElementPlace&) = delete;
-    ElementPlace& operator=(const ElementPlace&) = delete;
-    virtual ~ElementPlace() = default;
-
-    [[nodiscard]] virtual std::uint64_t line() const = 0;
-    [[nodiscard]] virtual std::uint64_t column() const = 0;  // counted from 1
-};
 
 // The width and height of a use, which replace those of the symbol or svg
 // it draws.
@@ -59,11 +48,14 @@ enum class CollectorStep {
 //   note, and every circle inside it is an unknown position; an element
 //   that uses draw many times gives its notes once.
 // The memory it holds grows only with elements that are open at once and
-// change one of these, never with the drawing's length.
+// change one of these, never with the drawing's length; it is counted in the
+// XML memory budget in force, and start_element throws std::bad_alloc when
+// the budget refuses it.
 class CircleCollector {
   public:
+    // `drawn_place` is pointed at each circle as it is handed to the handler.
     CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler, LeftOutTally& tally,
-                    ElementLog& library);
+                    ElementLog& library, RelayedPlace& drawn_place);
 
     // An element starts.
     CollectorStep start_element(const SvgElement& element, const ElementPlace& place,
@@ -112,7 +104,8 @@ class CircleCollector {
     XmlCircleHandler& handler_;
     LeftOutTally& tally_;
     ElementLog& library_;
+    RelayedPlace& drawn_place_;
     std::optional<ElementLog::Offset> noting_;  // the library's entry of the element last started
     bool noted_before_ = false;                 // its notes were given when it was drawn before
-    std::vector<Frame> frames_;
+    std::vector<Frame, BudgetAllocator<Frame, MemoryHolder::OPEN_ELEMENTS>> frames_;
 };

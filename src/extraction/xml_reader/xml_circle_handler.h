@@ -11,8 +11,9 @@ class XmlCircleHandler {
     virtual ~XmlCircleHandler() = default;
 
     // A circle with its centre in the root's user units, cy as drawn (not
-    // negated), and its radius as shown; all three are finite. Returns false to stop reading
-    // (the position file failed); the reader then returns STOPPED.
+    // negated), and its radius as shown. read_xml_drawing hands on only
+    // finite values (see finite_circle_filter.h). Returns false to stop
+    // reading (the position file failed); the reader then returns STOPPED.
     virtual bool circle(double cx, double cy, double r) = 0;
     // A circle whose position cannot be known (a value that is not a number).
     virtual bool unknown_circle() = 0;

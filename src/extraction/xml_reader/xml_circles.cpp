@@ -2,6 +2,7 @@
 
 #include "extraction/shared/circle_output.h"
 #include "extraction/xml_reader/placed_note.h"
+#include "extraction/xml_reader/unscalable_circle.h"
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include <string>
@@ -11,9 +12,15 @@ namespace {
 // The XML reader's circles, handed to the output the default reader uses.
 class CircleOutputHandler final : public XmlCircleHandler {
   public:
-    CircleOutputHandler(CircleOutput& output, NoteSink& notes) : output_(output), notes_(notes) {}
+    CircleOutputHandler(CircleOutput& output, NoteSink& notes, std::string_view name, double factor)
+        : output_(output), notes_(notes), name_(name), factor_(factor) {}
 
     bool circle(double cx, double cy, double r) override {
+        if (!output_.scales_to_finite(cx, cy)) {
+            notes_.note(unscalable_circle_note(name_, cx, cy, factor_));
+            output_.report_unknown();
+            return true;
+        }
         return output_.accept_values(cx, cy, r);
     }
     bool unknown_circle() override {
@@ -27,6 +34,8 @@ class CircleOutputHandler final : public XmlCircleHandler {
   private:
     CircleOutput& output_;
     NoteSink& notes_;
+    std::string_view name_;
+    double factor_;
 };
 
 // The source, with the console shown before every read, as the line reader
@@ -52,23 +61,25 @@ class ConsoleShowingSource final : public ByteSource {
 }  // namespace
 
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
-                         NoteSink& notes, PositionFile& positions) {
-    CircleOutput output(console, positions);
-    CircleOutputHandler handler(output, notes);
+                         NoteSink& notes, PositionFile& positions, const CircleWriting& writing) {
+    CircleOutput output(console, positions, writing);
+    CircleOutputHandler handler(output, notes, name, scale_factor(writing));
     ConsoleShowingSource shown(source, console);
     const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
     switch (outcome.status) {
         case XmlStatus::DONE:
-            return {ReadStatus::READ, 0, output.counts(), outcome.left_out};
+            return {ReadStatus::READ, 0, output.counts(), output.extent(), {}, outcome.left_out};
         case XmlStatus::READ_FAILED:
-            return {ReadStatus::READ_FAILED, outcome.error, output.counts(), outcome.left_out};
+            return {ReadStatus::READ_FAILED, outcome.error, output.counts(), output.extent(), {},
+                    outcome.left_out};
         case XmlStatus::MALFORMED:
         case XmlStatus::TOO_LARGE:
         case XmlStatus::TOO_MANY_USED:
             notes.note(placed_note(name, outcome.line, outcome.column, outcome.message));
-            return {ReadStatus::REFUSED, 0, output.counts(), outcome.left_out};
+            return {ReadStatus::REFUSED, 0, output.counts(), output.extent(), {}, outcome.left_out};
         case XmlStatus::STOPPED:
-            return {ReadStatus::WRITE_FAILED, 0, output.counts(), outcome.left_out};
+            return {ReadStatus::WRITE_FAILED, 0,  output.counts(),
+                    output.extent(),          {}, outcome.left_out};
     }
-    return {ReadStatus::REFUSED, 0, output.counts(), outcome.left_out};
+    return {ReadStatus::REFUSED, 0, output.counts(), output.extent(), {}, outcome.left_out};
 }

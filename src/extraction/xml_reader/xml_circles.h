@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/note_sink.h"
 #include "extraction/shared/read_end.h"
 #include "position_file/buffers/text_sink.h"
@@ -13,6 +14,8 @@
 // out, by why. A drawing the reader refuses (not well-formed, an external entity, an entity bomb, a
 // token beyond the memory cap, a reference bomb of uses) gives one note,
 // "NAME:LINE:COLUMN: MESSAGE" or "NAME: MESSAGE", and REFUSED; a failed position file gives
-// WRITE_FAILED.
+// WRITE_FAILED. Circles are written as `writing` says; one whose scaled
+// centre is not finite is an unknown position, with a note.
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
-                         NoteSink& notes, PositionFile& positions);
+                         NoteSink& notes, PositionFile& positions,
+                         const CircleWriting& writing = {});

@@ -30,11 +30,14 @@ struct XmlOutcome {
     LeftOutCircles left_out{};  // circles found that gave no node, by why
 };
 
-// The most memory the parser may hold at once. It is far beyond what any
-// drawing of ordinary elements needs (expat holds one block of the drawing
-// and the element being read), and lets a single value of a few megabytes,
-// such as a long path, through.
-constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{32} * 1024 * 1024;
+// The most memory the reader may hold at once: expat's and its own, as
+// xml_memory_budget.h counts it. It is far beyond what any drawing of
+// ordinary elements needs (expat holds one block of the drawing and the
+// element being read), and lets a single value of 8 MiB, such as a long
+// path, through: expat holds it twice, in its buffer and in its pool of
+// values, each grown by doubling to 16 MiB. With the program's own memory
+// the process then stays under 40 MB whatever the drawing.
+constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 
 // Reads the whole drawing from the open source with expat, block by block,
 // and calls the handler for every drawn circle, those drawn through uses

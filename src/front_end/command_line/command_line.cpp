@@ -11,11 +11,13 @@ namespace {
 // A leading ':' makes getopt_long tell a missing value (':') from an
 // unknown option ('?'); a leading '+' is not used, so options may follow
 // the drawing, as GNU programs allow.
-constexpr const char* SHORT_OPTIONS = ":ho:xT:V";
+constexpr const char* SHORT_OPTIONS = ":ho:qs:xT:V";
 
-const std::array<option, 6> LONG_OPTIONS = {{
+const std::array<option, 8> LONG_OPTIONS = {{
     {"help", no_argument, nullptr, 'h'},
     {"output", required_argument, nullptr, 'o'},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"scale", required_argument, nullptr, 's'},
     {"xml", no_argument, nullptr, 'x'},
     {"threads", required_argument, nullptr, 'T'},
     {"version", no_argument, nullptr, 'V'},
@@ -39,7 +41,8 @@ std::string unknown_option_problem(int option_character, std::string_view argume
     }
     // A known option character here means a long option given a value it
     // does not take, such as --help=yes.
-    if (option_character == 'h' || option_character == 'x' || option_character == 'V') {
+    if (option_character == 'h' || option_character == 'q' || option_character == 'x' ||
+        option_character == 'V') {
         return "option '" + long_option_name(argument) + "' doesn't allow an argument";
     }
     return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
@@ -60,6 +63,18 @@ bool read_thread_count(std::string_view text, unsigned& count) {
     const auto [stop, error] = std::from_chars(text.data(), end, count);
     return !text.empty() && text[0] != '+' && error == std::errc{} && stop == end &&
            count <= MAX_THREADS;
+}
+
+// Reads the value of -s: a power of ten from 1 to 10^MOST_SCALE_EXPONENT
+// written in digits, a one and up to that many zeros; stores the power.
+bool read_scale_factor(std::string_view text, unsigned& exponent) {
+    const std::size_t zeros = text.size() - 1;  // text.size() 0 makes it the largest value
+    if (zeros > MOST_SCALE_EXPONENT || text[0] != '1' ||
+        text.find_first_not_of('0', 1) != std::string_view::npos) {
+        return false;
+    }
+    exponent = static_cast<unsigned>(zeros);
+    return true;
 }
 
 CommandLine usage_error(std::string problem) {
@@ -111,10 +126,19 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
             case 'x':
                 command.xml = true;
                 break;
+            case 'q':
+                command.quiet = true;
+                break;
             case 'T':
                 if (!read_thread_count(optarg, command.threads)) {
                     return usage_error("invalid number of threads '" + std::string(optarg) +
                                        "' (0 to " + std::to_string(MAX_THREADS) + ")");
+                }
+                break;
+            case 's':
+                if (!read_scale_factor(optarg, command.scale_exponent)) {
+                    return usage_error("invalid scale factor '" + std::string(optarg) +
+                                       "' (a power of ten from 1 to 1000000)");
                 }
                 break;
             case ':':

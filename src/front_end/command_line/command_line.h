@@ -1,12 +1,15 @@
 #pragma once
 
+#include "extraction/shared/circle_writing.h"
+
 #include <string>
 
 // The command line, read the GNU way with getopt_long: options and operands
 // in any order, "--" ends the options, a drawing named "-" is standard input
 // and an output named "-" standard output.
 //
-//   dravik [-o FILE | --output=FILE] [-x | --xml] [-T N | --threads=N] DRAWING
+//   dravik [-o FILE | --output=FILE] [-x | --xml] [-T N | --threads=N]
+//          [-s FACTOR | --scale=FACTOR] [-q | --quiet] DRAWING
 //   dravik -h | --help
 //   dravik -V | --version
 
@@ -24,6 +27,8 @@ struct CommandLine {
     bool output_named = false;             // true when -o named it
     bool xml = false;                      // -x: read the drawing as XML
     unsigned threads = 0;                  // -T N: threads of the run; 0 picks for the machine
+    unsigned scale_exponent = 0;           // -s FACTOR: the node lines' coordinates times 10^this
+    bool quiet = false;                    // -q: no hints, no progress lines
     std::string problem;                   // for USAGE_ERROR: what is wrong, for standard error
 };
 

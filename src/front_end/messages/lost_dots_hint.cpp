@@ -1,6 +1,7 @@
 #include "front_end/messages/lost_dots_hint.h"
 
 #include "front_end/messages/left_out_lines.h"
+#include "front_end/messages/line_reader_causes.h"
 
 #include <utility>
 
@@ -58,8 +59,13 @@ std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml) {
     std::vector<std::string> lines;
     if (xml) {
         lines = xml_lost_circles_lines(counts);
-    } else if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
-        lines.push_back(lost_circles_line(counts));
+    } else {
+        if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
+            lines.push_back(lost_circles_line(counts));
+        }
+        for (std::string& line : line_reader_cause_lines(counts.line)) {
+            lines.push_back(std::move(line));
+        }
     }
     const std::int64_t positions = counts.positions;
     if (positions < FEWEST_SOLVABLE_NODES) {

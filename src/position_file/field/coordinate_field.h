@@ -136,13 +136,21 @@ inline void make_short_field(CoordinateField& field, std::uint64_t word, std::si
     field.length = layout.width;
 }
 
+// Fields of up to this many characters, such as the scaled fields of
+// --scale ("2319100.000"), are copied in one fixed move of this size.
+constexpr std::size_t FIELD_COPY_BYTES = 2 * WORD_BYTES;
+static_assert(FIELD_COPY_BYTES <= COORDINATE_TEXT_CAPACITY);
+
 // Copies a field to `out` and returns the end of the copy. A field of up
-// to WORD_BYTES characters is copied as one word: `out` must have room for
-// WORD_BYTES bytes, and what lies beyond the field's end is for the next
-// text to overwrite.
+// to WORD_BYTES characters is copied as one word, one of up to
+// FIELD_COPY_BYTES in one fixed move: `out` must have room for
+// FIELD_COPY_BYTES bytes, and what lies beyond the field's end is for the
+// next text to overwrite.
 inline char* copy_field(char* out, const CoordinateField& field) {
     if (field.length <= WORD_BYTES) {
         std::memcpy(out, field.text, WORD_BYTES);
+    } else if (field.length <= FIELD_COPY_BYTES) {
+        std::memcpy(out, field.text, FIELD_COPY_BYTES);
     } else {
         std::memcpy(out, field.text, field.length);
     }
@@ -169,6 +177,7 @@ inline std::size_t write_negated_field(char* out, const CoordinateField& field) 
         return field.length + widened;
     }
     out[0] = '-';
-    std::memcpy(out + 1, field.text, field.length);
+    std::memcpy(out + 1, field.text,
+                field.length <= FIELD_COPY_BYTES ? FIELD_COPY_BYTES : field.length);
     return field.length + 1;
 }

@@ -67,19 +67,28 @@ std::vector<NamedChunking> chunkings_for(std::size_t drawing_size, std::uint64_t
     };
 }
 
-// Compares the two readings of the drawing under every chunking; true when
-// they all agree.
-bool readings_agree(const std::string& drawing, std::uint64_t seed) {
-    const ConversionOutput expected = expected_conversion(reference_extraction(drawing));
+// Compares the two readings of the drawing under every chunking, with the
+// node lines scaled by 10^scale_exponent (--scale) and the progress lines
+// shown or not (--quiet); true when they all agree.
+bool readings_agree(const std::string& drawing, std::uint64_t seed, unsigned scale_exponent = 0,
+                    bool progress_lines = true) {
+    const ConversionOutput expected = expected_conversion(
+        reference_extraction(drawing, scale_exponent), "drawing.svg", progress_lines);
+    const CircleWriting writing{scale_exponent, progress_lines};
     bool agree = true;
     for (const NamedChunking& cut : chunkings_for(drawing.size(), seed)) {
         const std::string difference = describe_difference(
             expected, convert_in_memory(drawing, cut.chunking, "drawing.svg", DrawingReader::LINES,
-                                        cut.threads, cut.watch));
-        EXPECT_EQ(difference, "") << "cut: " << cut.name;
+                                        cut.threads, cut.watch, writing));
+        EXPECT_EQ(difference, "") << "cut: " << cut.name << ", scale 10^" << scale_exponent;
         agree = agree && difference.empty();
     }
     return agree;
+}
+
+// A scale for the seed's drawing: each of 10 to 1000000 in turn.
+unsigned scale_for(std::uint64_t seed) {
+    return static_cast<unsigned>(1 + seed % MOST_SCALE_EXPONENT);
 }
 
 // The events in short: "cx,cy,r;" for an accepted circle, "?;" for an
@@ -173,12 +182,16 @@ std::vector<KnownCase> known_cases() {
 }
 
 // The plain reading gives what the reading rules say on these drawings, and
-// the block-wise reading agrees with it.
+// the block-wise reading agrees with it, also with its node lines scaled
+// and, for every other drawing, no progress lines.
 TEST(ExtractionDifferential, KnownDrawings) {
+    std::uint64_t index = 0;
     for (const KnownCase& row : known_cases()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(outline(reference_extraction(row.drawing)), row.outline);
         readings_agree(row.drawing, 1);
+        readings_agree(row.drawing, 1, scale_for(index), index % 2 == 0);
+        ++index;
     }
 }
 
@@ -193,26 +206,73 @@ TEST(ExtractionDifferential, ReferenceWritesNodeAndProgressLinesAsPrintfDoes) {
               " pos.:   0.062 1234.500 / rad.:   2.000             \r");
 }
 
+// Scaled node lines: the point of each cx and cy text moved, zeros appended
+// where the decimals run out, the value then rounded once to three
+// decimals; the progress line keeps the drawing's values. The plain reading
+// and the program's write the same.
+TEST(ExtractionDifferential, ScaledNodeLinesMoveThePointOfTheText) {
+    struct ScaledCase {
+        std::string cx;
+        std::string cy;
+        unsigned exponent;
+        std::string node_line;
+    };
+    const std::vector<ScaledCase> cases = {
+        {"12.5", "0.05", 3, "1 12500.000 -50.000\r\n"},
+        {"1.23456", "007.5", 1, "1  12.346 -75.000\r\n"},
+        {"12.5.3", ".", 1, "1 125.000  -0.000\r\n"},
+        {"", "12.", 2, "1   0.000 -1200.000\r\n"},
+        {".5", "0.0625", 1, "1   5.000  -0.625\r\n"},
+        {"0.0005", "0.00049", 0, "1   0.001  -0.000\r\n"},
+        {"0.0005", "0.00049", 1, "1   0.005  -0.005\r\n"},
+        {"2319.1", "9999.999", 6, "1 2319100000.000 -9999999000.000\r\n"},
+        {"123456789012345678", "0.1234567890123456789", 6,
+         "1 123456789012345685803008.000 -123456.789\r\n"},
+    };
+    for (const ScaledCase& row : cases) {
+        const std::string drawing =
+            "<circle cx=\"" + row.cx + "\" cy=\"" + row.cy + "\" r=\"1\"/>\n";
+        SCOPED_TRACE(drawing + " at 10^" + std::to_string(row.exponent));
+        const ExtractionResult reading = reference_extraction(drawing, row.exponent);
+        EXPECT_EQ(reading.node_lines, row.node_line);
+        EXPECT_EQ(reading.events.at(0).progress_line,
+                  reference_extraction(drawing).events.at(0).progress_line);
+        readings_agree(drawing, 1, row.exponent);
+    }
+}
+
 // Seeded random drawings, each read whole, byte by byte and in blocks of
-// many sizes.
+// many sizes, with its node lines as they are and scaled, the scaled runs
+// of every other drawing with no progress lines.
 TEST(ExtractionDifferential, RandomDrawings) {
     constexpr std::uint64_t DRAWINGS = 2000;
     std::size_t accepted = 0;
     std::size_t unknown = 0;
+    LineHintCounts hints;
     int failures = 0;
     for (std::uint64_t seed = 0; seed < DRAWINGS && failures < 5; ++seed) {
         SCOPED_TRACE("random_drawing(" + std::to_string(seed) + ")");
         const std::string drawing = random_drawing(seed);
-        if (!readings_agree(drawing, seed)) {
+        if (!readings_agree(drawing, seed) ||
+            !readings_agree(drawing, seed, scale_for(seed), seed % 2 == 0)) {
             ++failures;
         }
-        for (const ExtractionEvent& event : reference_extraction(drawing).events) {
+        const ExtractionResult reading = reference_extraction(drawing);
+        for (const ExtractionEvent& event : reading.events) {
             ++(event.accepted ? accepted : unknown);
         }
+        hints.add_piece_counts(reading.hints);
+        hints.grouped += reading.hints.grouped;
     }
-    // The drawings must keep both kinds of circle piece coming.
+    // The drawings must keep both kinds of circle piece coming, and every
+    // count of the hint.
     EXPECT_GT(accepted, DRAWINGS * 3);
     EXPECT_GT(unknown, DRAWINGS);
+    EXPECT_GT(hints.transformed, DRAWINGS / 8);
+    EXPECT_GT(hints.grouped, DRAWINGS / 8);
+    EXPECT_GT(hints.with_units, DRAWINGS / 8);
+    EXPECT_GT(hints.several, DRAWINGS / 8);
+    EXPECT_GT(hints.unknown_elements, DRAWINGS / 8);
 }
 
 }  // namespace

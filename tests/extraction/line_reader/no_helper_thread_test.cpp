@@ -48,13 +48,17 @@ void write_all(int descriptor, const std::string& bytes) {
     }
 }
 
-// The conversion's result, console and position file as one message.
+// The conversion's result (its counts for the hint too), console and
+// position file as one message.
 std::string message_of(const ConversionOutput& output) {
     std::ostringstream message;
     message << CONVERTED << static_cast<int>(output.result.status) << ' '
             << output.result.position_count << ' ' << output.result.unknown_count << ' '
-            << output.result.cut_count << ' ' << (output.committed ? 1 : 0) << ' '
-            << output.console.size() << ' ' << output.positions.size() << '\n'
+            << output.result.cut_count << ' ';
+    const LineHintCounts& hints = output.result.line_hints;
+    message << hints.transformed << ' ' << hints.grouped << ' ' << hints.with_units << ' '
+            << hints.several << ' ' << hints.unknown_elements << ' ' << (output.committed ? 1 : 0)
+            << ' ' << output.console.size() << ' ' << output.positions.size() << '\n'
             << output.console << output.positions;
     return message.str();
 }
@@ -65,8 +69,10 @@ bool read_message(const std::string& message, ConversionOutput& output) {
     int committed = 0;
     std::size_t console_size = 0;
     std::size_t positions_size = 0;
+    LineHintCounts& hints = output.result.line_hints;
     in >> status >> output.result.position_count >> output.result.unknown_count >>
-        output.result.cut_count >> committed >> console_size >> positions_size;
+        output.result.cut_count >> hints.transformed >> hints.grouped >> hints.with_units >>
+        hints.several >> hints.unknown_elements >> committed >> console_size >> positions_size;
     if (!in || in.get() != '\n') {
         return false;
     }

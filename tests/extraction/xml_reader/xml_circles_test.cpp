@@ -64,6 +64,21 @@ TEST(XmlConversion, CirclesThatCannotBePlacedAreUnknownPositionsWithNotes) {
                                 "drawing.svg:2:1: cx=\"50%\" is not a number dravik can place"});
 }
 
+TEST(XmlConversion, NoPositionFileHoldsAnEndlessNumber) {
+    const ConversionOutput output = convert_xml(
+        "<svg>\n<circle cx=\"1e308in\"/>\n<circle cy=\"1e308pt\" r=\"2\"/>\n"
+        "<g transform=\"scale(1e300)\"><circle cx=\"1e300\"/></g>\n<circle cx=\"1\" cy=\"2\" "
+        "r=\"3\"/>\n"
+        "</svg>");
+    EXPECT_EQ(output.result.status, ConversionStatus::CONVERTED);
+    EXPECT_EQ(output.result.position_count, 1);
+    EXPECT_EQ(output.result.unknown_count, 3);
+    EXPECT_EQ(output.positions.find("inf"), std::string::npos) << output.positions;
+    EXPECT_EQ(output.positions.find("nan"), std::string::npos) << output.positions;
+    EXPECT_EQ(output.console.find("inf"), std::string::npos) << output.console;
+    EXPECT_EQ(output.notes.size(), 3U);
+}
+
 struct RefusedCase {
     std::string name;
     std::string drawing;
@@ -81,8 +96,8 @@ TEST(XmlConversion, ARefusedDrawingDropsThePositionFileWithANote) {
          "dravik does not load"},
         {"a token beyond the cap",
          "<svg><path d=\"" + std::string(std::size_t{40} << 20, '1') + "\"/></svg>",
-         "drawing.svg: the drawing needs more than 32 MiB to parse (an element or a value is far "
-         "too long)"},
+         "drawing.svg: the drawing needs more than 33 MiB to parse: a value or another single "
+         "token is too long"},
     };
     for (const RefusedCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -115,6 +115,10 @@ TEST(XmlDrawing, AbsentValuesAreZeroAndUnitsAreConverted) {
          drawing("<circle cx=\"-12.5\" cy=\"+1e3\" r=\".5\"/>\n"
                  "<circle cx=\"1E-2\" cy=\"-.25e+2\" r=\"2.\"/>\n"),
          {at(-12.5, 1000, 0.5), at(0.01, -25, 2)}},
+        {"numbers too small for a double",
+         drawing("<circle cx=\"1e-400\" cy=\"-1e-400\" r=\"2.5e-999mm\"/>\n"
+                 "<g transform=\"translate(1e-400 2) scale(1e-400)\"><circle cx=\"1\"/></g>\n"),
+         {at(0, -0.0, 0), at(0, 2, 0)}},
         {"units",
          drawing("<circle cx=\"12px\" cy=\"1in\" r=\"3pt\"/>\n"
                  "<circle cx=\" 2pc \" cy=\"254mm\" r=\"1Q\"/>\n"),
@@ -276,6 +280,40 @@ TEST(XmlDrawing, ValuesThatCannotBePlacedGiveUnknownPositionsWithANote) {
           "note drawing.svg:8:1: cx=\"" + std::string(40, '9') +
               "...\" is not a number dravik can place",
           "unknown"}});
+}
+
+// Values that are numbers each, but whose place or radius comes out beyond a
+// double: by a unit, a nested viewport, a transform, or the product of
+// several. Each circle is an unknown position with a note, never a node at
+// an endless place; a circle beside it is still placed.
+TEST(XmlDrawing, PlacesBeyondADoubleGiveUnknownPositionsWithANote) {
+    const std::string beyond =
+        "note drawing.svg:4:1: the circle's centre or radius is beyond the numbers dravik can "
+        "place";
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"a unit", "<g>\n<circle cx=\"1e308in\"/>\n</g>"},
+        {"a unit on the radius", "<g>\n<circle r=\"1e308pc\"/>\n</g>"},
+        {"a unit on cy", "<g>\n<circle cy=\"-1.7e308mm\"/>\n</g>"},
+        {"a nested viewport's offset", "<svg x=\"1.7e308\">\n<circle cx=\"1.7e308\"/>\n</svg>"},
+        {"a nested viewport's scale",
+         "<svg width=\"1e300\" height=\"1e300\" viewBox=\"0 0 1e-300 1e-300\">\n"
+         "<circle cx=\"1\"/>\n</svg>"},
+        {"a transform", "<g transform=\"scale(1e300)\">\n<circle cx=\"1e300\"/>\n</g>"},
+        {"the circle's own transform",
+         "<g>\n<circle cx=\"1e300\" transform=\"scale(1e300)\"/>\n</g>"},
+        {"the product of two transforms",
+         "<g transform=\"scale(1e200)\"><g transform=\"scale(1e200)\">\n<circle "
+         "r=\"1\"/>\n</g></g>"},
+        {"a transform list",
+         "<g transform=\"translate(1.7e308) translate(1.7e308)\">\n<circle/>\n</g>"},
+        {"endless terms that cancel into nan",
+         "<g transform=\"matrix(1e308 0 -1e308 1 0 0)\">\n<circle cx=\"10\" cy=\"10\"/>\n</g>"},
+    };
+    for (const auto& [name, body] : cases) {
+        expect_read_as({name,
+                        drawing(std::string(body) + "\n<circle cx=\"1\"/>\n"),
+                        {beyond, "unknown", at(1, 0, 0)}});
+    }
 }
 
 TEST(XmlDrawing, ATransformThatCannotBeReadMakesTheCirclesInsideUnknown) {

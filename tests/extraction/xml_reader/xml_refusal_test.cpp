@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -125,8 +126,8 @@ TEST(XmlRefusal, AnEndlessTokenStopsAtTheMemoryLimit) {
         const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler, MEBIBYTE);
         EXPECT_EQ(outcome.status, XmlStatus::TOO_LARGE);
         EXPECT_EQ(outcome.message,
-                  "the drawing needs more than 1 MiB to parse (an element or a value is far too "
-                  "long)");
+                  "the drawing needs more than 1 MiB to parse: a value or another single token is "
+                  "too long");
         EXPECT_LE(source.bytes_read(), MEBIBYTE + 65536);
     }
 }
@@ -139,11 +140,147 @@ TEST(XmlRefusal, TheDefaultLimitHoldsTooAndLetsLongValuesThrough) {
     EXPECT_EQ(outcome.status, XmlStatus::TOO_LARGE);
     EXPECT_LE(endless.bytes_read(), XML_MEMORY_LIMIT + 65536);
 
-    const std::string long_path =
-        "<svg><path d=\"" + std::string(4 << 20, '1') + "\"/><circle cx=\"1\"/></svg>";
-    const XmlReading reading = read_xml_text(long_path);
-    EXPECT_EQ(reading.outcome.status, XmlStatus::DONE) << reading.outcome.message;
-    EXPECT_EQ(reading.events, Events{circle_event(1, 0, 0)});
+    // expat holds a value twice, in its buffer and in its pool of values,
+    // each grown by doubling: a value of 8 MiB needs 16 MiB in each.
+    for (const std::size_t mebibytes : {std::size_t{4}, std::size_t{8}}) {
+        SCOPED_TRACE(std::to_string(mebibytes) + " MiB");
+        const std::string long_values = "<svg><path d=\"" + std::string(mebibytes << 20, '1') +
+                                        "\"/><circle cx=\"1\" d=\"" +
+                                        std::string(mebibytes << 20, '2') + "\"/></svg>";
+        const XmlReading reading = read_xml_text(long_values);
+        EXPECT_EQ(reading.outcome.status, XmlStatus::DONE) << reading.outcome.message;
+        EXPECT_EQ(reading.events, Events{circle_event(1, 0, 0)});
+    }
+
+    std::string many_names = "<svg>";
+    for (int index = 0; index < 200000; ++index) {
+        many_names += "<g a" + std::to_string(index) + "=\"1\"/>\n";
+    }
+    const XmlReading names = read_xml_text(many_names + "<circle cx=\"1\"/></svg>");
+    EXPECT_EQ(names.outcome.status, XmlStatus::DONE) << names.outcome.message;
+    EXPECT_EQ(names.events, Events{circle_event(1, 0, 0)});
+}
+
+// Drawings that each need more than the limit for another reason, written
+// out to `count` of what they repeat.
+struct HogCase {
+    std::string_view name;
+    std::string (*drawing)(std::size_t count);
+    std::size_t count;
+    std::string_view reason;
+};
+
+std::string repeated(std::string_view start, std::string_view part, std::size_t count,
+                     std::string_view end) {
+    std::string text(start);
+    for (std::size_t index = 0; index < count; ++index) {
+        text += part;
+    }
+    return text += end;
+}
+
+std::string numbered(std::string_view start, std::string_view before, std::string_view after,
+                     std::size_t count, std::string_view end) {
+    std::string text(start);
+    for (std::size_t index = 0; index < count; ++index) {
+        text += before;
+        text += std::to_string(index);
+        text += after;
+    }
+    return text += end;
+}
+
+const std::string_view TOKEN = "a value or another single token is too long";
+const std::string_view NESTING = "its elements nest too deep (";
+const std::string_view NAMES =
+    "it has too many distinct names (of elements, attributes, namespace prefixes or entities), "
+    "which the parser keeps";
+
+TEST(XmlRefusal, TheRefusalSaysWhatWasTooMuch) {
+    constexpr std::size_t LIMIT = std::size_t{2} << 20;
+    const std::vector<HogCase> cases{
+        {"a value", [](std::size_t n) { return repeated("<svg><path d=\"", "1", n, "\"/></svg>"); },
+         3 << 20, TOKEN},
+        {"a comment", [](std::size_t n) { return repeated("<svg><!--", "1", n, "--></svg>"); },
+         3 << 20, TOKEN},
+        {"an element's name", [](std::size_t n) { return repeated("<svg><", "g", n, "/></svg>"); },
+         3 << 20, TOKEN},
+        {"a value made of entities",
+         [](std::size_t n) {
+             return repeated(
+                 "<!DOCTYPE svg [<!ENTITY b \"" + std::string(40000, 'b') + "\">]><svg><path d=\"",
+                 "&b;", n, "\"/></svg>");
+         },
+         60, TOKEN},
+        {"groups in groups", [](std::size_t n) { return repeated("<svg>", "<g>", n, "</svg>"); },
+         20000, NESTING},
+        {"moved groups in moved groups",
+         [](std::size_t n) { return repeated("<svg>", "<g transform=\"scale(1)\">", n, "</svg>"); },
+         20000, NESTING},
+        {"nested elements of long names",
+         [](std::size_t n) {
+             return repeated("<svg>", "<g" + std::string(200, 'a') + ">", n, "</svg>");
+         },
+         10000, NESTING},
+        {"attribute names",
+         [](std::size_t n) { return numbered("<svg>", "<g a", "=\"1\"/>\n", n, "</svg>"); }, 50000,
+         NAMES},
+        {"element names",
+         [](std::size_t n) { return numbered("<svg>", "<e", "/>\n", n, "</svg>"); }, 50000, NAMES},
+        {"namespace prefixes",
+         [](std::size_t n) {
+             return numbered("<svg>", "<g xmlns:p", "=\"urn:a\"/>\n", n, "</svg>");
+         },
+         50000, NAMES},
+        {"entity declarations",
+         [](std::size_t n) {
+             return numbered("<!DOCTYPE svg [", "<!ENTITY e", " \"1\">\n", n, "]><svg/>");
+         },
+         50000, NAMES},
+    };
+    for (const HogCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string text = row.drawing(row.count);
+        const XmlReading reading = read_xml_text(text, {65536}, LIMIT);
+        EXPECT_EQ(reading.outcome.status, XmlStatus::TOO_LARGE);
+        const std::string_view message = reading.outcome.message;
+        EXPECT_TRUE(message.starts_with("the drawing needs more than 2 MiB to parse: ")) << message;
+        EXPECT_NE(message.find(row.reason), std::string_view::npos) << message;
+        // A tenth of it reads.
+        const XmlReading smaller = read_xml_text(row.drawing(row.count / 10), {65536}, LIMIT);
+        EXPECT_NE(smaller.outcome.status, XmlStatus::TOO_LARGE) << smaller.outcome.message;
+    }
+}
+
+struct NestingCase {
+    std::string_view group;
+    std::size_t depth;
+    bool refused;
+};
+
+TEST(XmlRefusal, DeepNestingIsCountedWithTheReadersOwnFrames) {
+    // A group holds expat's tag, about 180 bytes; a moved group holds the
+    // reader's transform too, 64 bytes more and its share of the vector's
+    // spare room: under 4 MiB, 20,000 groups fit, 20,000 moved ones do not.
+    constexpr std::size_t LIMIT = std::size_t{4} << 20;
+    const std::vector<NestingCase> cases{
+        {"<g>", 20000, false},
+        {"<g transform=\"translate(1)\">", 20000, true},
+        {"<g transform=\"translate(1)\">", 2000, false},
+    };
+    for (const NestingCase& row : cases) {
+        SCOPED_TRACE(std::string(row.group) + " " + std::to_string(row.depth));
+        const std::string text = repeated("<svg>", row.group, row.depth, "<circle/>") +
+                                 repeated("", "</g>", row.depth, "</svg>");
+        const XmlReading reading = read_xml_text(text, {65536}, LIMIT);
+        if (!row.refused) {
+            EXPECT_EQ(reading.outcome.status, XmlStatus::DONE) << reading.outcome.message;
+            continue;
+        }
+        EXPECT_EQ(reading.outcome.status, XmlStatus::TOO_LARGE);
+        EXPECT_NE(reading.outcome.message.find(NESTING), std::string::npos)
+            << reading.outcome.message;
+    }
 }
 
 TEST(XmlRefusal, AFailedReadEndsTheReadWithItsErrno) {
@@ -168,18 +305,51 @@ TEST(XmlMemoryBudget, CountsWhatIsHeldAndRefusesWhatGoesBeyond) {
     EXPECT_TRUE(budget.take(100, 0));
     EXPECT_FALSE(budget.take(SIZE_MAX, 0));
 
+    // Blocks are counted at what malloc holds for them.
     const XML_Memory_Handling_Suite* suite = XmlMemoryBudget::suite();
-    XmlMemoryBudget inner(64);
+    const std::size_t cost = XmlMemoryBudget::cost_of(64);
+    EXPECT_GE(cost, 64U + 16U);
+    EXPECT_EQ(XmlMemoryBudget::cost_of(1) % 16, 0U);
+    XmlMemoryBudget inner(cost);
     void* block = suite->malloc_fcn(32);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(suite->realloc_fcn(block, 65), nullptr);
+    EXPECT_EQ(suite->realloc_fcn(block, 65 + 16), nullptr);
     block = suite->realloc_fcn(block, 64);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(suite->malloc_fcn(1), nullptr);
     suite->free_fcn(block);
     EXPECT_NE(block = suite->malloc_fcn(64), nullptr);
     suite->free_fcn(block);
-    EXPECT_EQ(inner.peak(), 64U);
+    EXPECT_EQ(inner.peak(), cost);
+}
+
+TEST(XmlMemoryBudget, TellsWhoHeldWhatWhenItRefused) {
+    using Holder = MemoryHolder;
+    XmlMemoryBudget budget(16000);  // blocks of 1000 or more are long
+    void* const parser_short = XmlMemoryBudget::allocate(100, Holder::PARSER);
+    void* const parser_long = XmlMemoryBudget::allocate(2000, Holder::PARSER);
+    void* const frames = XmlMemoryBudget::allocate(3000, Holder::OPEN_ELEMENTS);
+    void* names = XmlMemoryBudget::allocate(500, Holder::ENTITY_NAMES);
+    names = XmlMemoryBudget::resize(names, 1500);  // still held for the names
+    ASSERT_TRUE(parser_short && parser_long && frames && names);
+    EXPECT_FALSE(budget.exceeded());
+    EXPECT_EQ(XmlMemoryBudget::allocate(10000, Holder::TAG_COPY), nullptr);
+    EXPECT_EQ(XmlMemoryBudget::allocate(12000, Holder::PARSER), nullptr);  // not the first
+    ASSERT_TRUE(budget.exceeded());
+
+    const MemoryRefusal& refusal = budget.refusal();
+    EXPECT_EQ(refusal.requested, XmlMemoryBudget::cost_of(10000));
+    EXPECT_EQ(refusal.requester, Holder::TAG_COPY);
+    using Held = std::array<std::size_t, MEMORY_HOLDERS>;
+    EXPECT_EQ(refusal.held,
+              (Held{XmlMemoryBudget::cost_of(100) + XmlMemoryBudget::cost_of(2000),
+                    XmlMemoryBudget::cost_of(3000), XmlMemoryBudget::cost_of(1500), 0}));
+    EXPECT_EQ(refusal.long_blocks,
+              XmlMemoryBudget::cost_of(2000) + XmlMemoryBudget::cost_of(10000));
+    for (void* const block : {parser_short, parser_long, frames, names}) {
+        XmlMemoryBudget::release(block);
+    }
+    EXPECT_TRUE(budget.take(16000, 0));  // everything was given back
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct ConvertCase {
     bool output_named;
     bool xml;
     unsigned threads = 0;
+    unsigned scale_exponent = 0;
+    bool quiet = false;
 };
 
 TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
@@ -52,6 +54,18 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         {{"d.svg", "--threads=0"}, "d.svg", "positions.tsp", false, false, 0},
         {{"--threads", "256", "-x", "d.svg"}, "d.svg", "positions.tsp", false, true, 256},
         {{"-xT3", "d.svg"}, "d.svg", "positions.tsp", false, true, 3},
+        {{"-s", "1", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 0},
+        {{"-s10", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 1},
+        {{"--scale=100", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 2},
+        {{"d.svg", "--scale", "1000"}, "d.svg", "positions.tsp", false, false, 0, 3},
+        {{"--sc=10000", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 4},
+        {{"-xs", "100000", "d.svg"}, "d.svg", "positions.tsp", false, true, 0, 5},
+        {{"-s1000000", "-T2", "d.svg"}, "d.svg", "positions.tsp", false, false, 2, 6},
+        {{"-s10", "-s1000", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 3},
+        {{"-q", "d.svg"}, "d.svg", "positions.tsp", false, false, 0, 0, true},
+        {{"d.svg", "--quiet"}, "d.svg", "positions.tsp", false, false, 0, 0, true},
+        {{"--qu", "-xs100", "d.svg"}, "d.svg", "positions.tsp", false, true, 0, 2, true},
+        {{"-qxT2", "d.svg"}, "d.svg", "positions.tsp", false, true, 2, 0, true},
     };
     for (const ConvertCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -62,6 +76,8 @@ TEST(CommandLineParsing, ConversionsTakeTheirOptionsInAnyOrder) {
         EXPECT_EQ(command.output_named, row.output_named);
         EXPECT_EQ(command.xml, row.xml);
         EXPECT_EQ(command.threads, row.threads);
+        EXPECT_EQ(command.scale_exponent, row.scale_exponent);
+        EXPECT_EQ(command.quiet, row.quiet);
         EXPECT_EQ(command.problem, "");
     }
 }
@@ -73,7 +89,7 @@ struct ActionCase {
 };
 
 TEST(CommandLineParsing, HelpVersionAndProblemsInTheOrderGiven) {
-    const std::vector<ActionCase> cases = {
+    std::vector<ActionCase> cases = {
         {{"-h"}, CommandAction::SHOW_HELP, ""},
         {{"--help"}, CommandAction::SHOW_HELP, ""},
         {{"--he"}, CommandAction::SHOW_HELP, ""},
@@ -90,9 +106,12 @@ TEST(CommandLineParsing, HelpVersionAndProblemsInTheOrderGiven) {
         {{"a.svg", "b.svg", "c.svg"}, CommandAction::USAGE_ERROR, "extra operand 'b.svg'"},
         {{"--bogus", "--help"}, CommandAction::USAGE_ERROR, "unrecognized option '--bogus'"},
         {{"--bogus=1", "d.svg"}, CommandAction::USAGE_ERROR, "unrecognized option '--bogus=1'"},
-        {{"-q", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
-        {{"-xq", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
-        {{"--xml", "-q"}, CommandAction::USAGE_ERROR, "invalid option -- 'q'"},
+        {{"-k", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"-xk", "d.svg"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"--xml", "-k"}, CommandAction::USAGE_ERROR, "invalid option -- 'k'"},
+        {{"--quiet=yes", "d.svg"},
+         CommandAction::USAGE_ERROR,
+         "option '--quiet' doesn't allow an argument"},
         {{"d.svg", "-o"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'o'"},
         {{"d.svg", "-xo"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'o'"},
         {{"d.svg", "--output"},
@@ -122,7 +141,20 @@ TEST(CommandLineParsing, HelpVersionAndProblemsInTheOrderGiven) {
          CommandAction::USAGE_ERROR,
          "invalid number of threads '257' (0 to 256)"},
         {{"d.svg", "-T"}, CommandAction::USAGE_ERROR, "option requires an argument -- 'T'"},
+        {{"d.svg", "-s"}, CommandAction::USAGE_ERROR, "option requires an argument -- 's'"},
+        {{"d.svg", "--scale"}, CommandAction::USAGE_ERROR, "option '--scale' requires an argument"},
     };
+    // Every factor but a power of ten from 1 to 1000000 in plain digits.
+    for (const std::string factor : {"",     "0",     "2",    "7",        "20",
+                                     "11",   "01",    "010",  "+10",      "-10",
+                                     " 10",  "10 ",   "1e3",  "1E3",      "10.",
+                                     "10.0", "1,000", "0x10", "10000000", "100000000000000000000",
+                                     "ten"}) {
+        cases.push_back(
+            {{"--scale=" + factor, "d.svg"},
+             CommandAction::USAGE_ERROR,
+             "invalid scale factor '" + factor + "' (a power of ten from 1 to 1000000)"});
+    }
     for (const ActionCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
         const CommandLine command = parse(row.arguments);

@@ -74,4 +74,57 @@ TEST(LostDotsHint, SaysWhatWasLostAndWhatToDo) {
     }
 }
 
+const std::string TRANSFORMED_ONE =
+    "dravik: 1 node comes from a circle line with a transform, which dravik does not apply; "
+    "--xml does";
+const std::string GROUPED_MORE =
+    "dravik: 40 nodes stand inside a group with a transform, which dravik does not apply; "
+    "--xml does";
+const std::string UNITS_MORE =
+    "dravik: 2 nodes have a cx or cy with a unit, a percent sign or an exponent, which dravik "
+    "drops; --xml reads them";
+const std::string SEVERAL_ONE =
+    "dravik: 1 circle line holds more than one circle element, which loses all but the first of "
+    "each; --xml reads them all";
+
+// The line reader's other causes: a line each, after the line of the lost
+// circles and before the solvers' line, in one order; none for --xml, whose
+// reader has none of them.
+TEST(LostDotsHint, NamesEachCauseOfTheLineReaderOnItsOwnLine) {
+    struct CauseCase {
+        std::string name;
+        DotCounts counts;
+        bool xml;
+        std::vector<std::string> lines;
+    };
+    const std::vector<CauseCase> cases = {
+        {"one transform", {5, 0, 0, {1, 0, 0, 0, 0}}, false, {TRANSFORMED_ONE}},
+        {"every cause",
+         {50, 0, 0, {1, 40, 2, 1, 0}},
+         false,
+         {TRANSFORMED_ONE, GROUPED_MORE, UNITS_MORE, SEVERAL_ONE}},
+        {"after the lost circles, before the solvers",
+         {2, 1, 0, {0, 0, 2, 0, 1}},
+         false,
+         {"dravik: 1 circle line gave no node (2 nodes written); " + ADVICE, UNITS_MORE,
+          solvers_line(2)}},
+        {"plural and singular",
+         {3, 0, 0, {2, 1, 1, 3, 0}},
+         false,
+         {"dravik: 2 nodes come from circle lines with a transform, which dravik does not "
+          "apply; --xml does",
+          "dravik: 1 node stands inside a group with a transform, which dravik does not apply; "
+          "--xml does",
+          "dravik: 1 node has a cx or cy with a unit, a percent sign or an exponent, which "
+          "dravik drops; --xml reads them",
+          "dravik: 3 circle lines hold more than one circle element, which loses all but the "
+          "first of each; --xml reads them all"}},
+        {"the XML reader's run", {5, 0, 0, {1, 40, 2, 1, 0}}, true, {}},
+    };
+    for (const CauseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(lost_dots_hint(row.counts, row.xml), row.lines);
+    }
+}
+
 }  // namespace

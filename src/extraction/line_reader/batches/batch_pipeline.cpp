@@ -5,10 +5,12 @@
 #include <optional>
 
 BatchPipeline::BatchPipeline(ByteSource& source, TextSink& console, PositionFile& positions,
-                             std::size_t helpers, std::size_t batch_size)
+                             std::size_t helpers, std::size_t batch_size,
+                             const CircleWriting& writing)
     : source_(source),
       filler_(source, console.watched(), batch_size),
       writer_(console, positions),
+      writing_(writing),
       reading_turns_(helpers),
       numbering_(helpers),
       writing_turns_(helpers) {}
@@ -26,9 +28,9 @@ void BatchPipeline::run_helper() {
             return;  // the input is over, or the run stops
         }
         const BatchText text = read_batch(ticket, buffer);
-        scan_batch(text, output);
+        scan_batch(text, output, writing_);
         const std::optional<std::int64_t> first_number =
-            numbering_.first_number(ticket, output.counts.positions);
+            numbering_.first_number(ticket, output.counts.positions, output.groups);
         if (!first_number) {
             return;
         }
@@ -73,6 +75,9 @@ void BatchPipeline::stop_at_once() {
 ReadEnd BatchPipeline::end() const {
     ReadEnd end;
     end.counts = writer_.counts();
+    end.hints = writer_.hints();
+    end.hints.grouped = numbering_.grouped_nodes();
+    end.extent = writer_.extent();
     if (writing_failed_) {
         end.status = ReadStatus::WRITE_FAILED;
     } else if (read_end_ == FillEnd::READ_FAILED) {

@@ -6,6 +6,7 @@
 #include "extraction/line_reader/batches/batch_writer.h"
 #include "extraction/line_reader/batches/ticket_gate.h"
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/read_end.h"
 #include "position_file/buffers/byte_buffer.h"
 #include "position_file/buffers/text_sink.h"
@@ -29,9 +30,9 @@
 class BatchPipeline {
   public:
     // For at most `helpers` helper threads, batches of about `batch_size`
-    // bytes.
+    // bytes, circles written as `writing` says.
     BatchPipeline(ByteSource& source, TextSink& console, PositionFile& positions,
-                  std::size_t helpers, std::size_t batch_size);
+                  std::size_t helpers, std::size_t batch_size, const CircleWriting& writing);
 
     // A helper's work, until the input is over or the run stops.
     void run_helper();
@@ -51,6 +52,7 @@ class BatchPipeline {
     ByteSource& source_;  // interrupt() from any thread; read by the filler
     BatchFiller filler_;
     BatchWriter writer_;
+    CircleWriting writing_;  // read by every helper, never changed
     // Hands out the batches' indices; taking one orders nothing else, so
     // memory_order_relaxed.
     std::atomic<std::size_t> tickets_ = 0;

@@ -21,9 +21,19 @@ class BatchWriter {
     [[nodiscard]] const CircleCounts& counts() const {
         return counts_;
     }
+    [[nodiscard]] const CentreExtent& extent() const {
+        return extent_;
+    }
+
+    // Their counts for the lost-dots hint, all but `grouped`.
+    [[nodiscard]] const LineHintCounts& hints() const {
+        return hints_;
+    }
 
   private:
     TextSink& console_;
     PositionFile& positions_;
     CircleCounts counts_;
+    LineHintCounts hints_;
+    CentreExtent extent_;
 };

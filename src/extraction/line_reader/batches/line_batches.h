@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/circle_writing.h"
 #include "extraction/shared/read_end.h"
 #include "position_file/buffers/text_sink.h"
 #include "position_file/tsplib/position_file.h"
@@ -24,8 +25,8 @@ constexpr std::size_t LINE_BATCH_SIZE = std::size_t{64} * 1024;
 
 // Reads the opened source's line pieces in batches of about `batch_size`
 // bytes on `helper_threads` threads (at least one; fewer if the system
-// refuses more). Returns nothing, having read nothing, when not one thread
-// could be started.
+// refuses more), circles written as `writing` says. Returns nothing, having
+// read nothing, when not one thread could be started.
 std::optional<ReadEnd> read_line_batches(ByteSource& source, TextSink& console,
                                          PositionFile& positions, std::size_t helper_threads,
-                                         std::size_t batch_size);
+                                         std::size_t batch_size, const CircleWriting& writing = {});

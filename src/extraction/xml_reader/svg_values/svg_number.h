@@ -14,8 +14,9 @@ struct SvgNumber {
 };
 
 // Reads the number at the very start of the text, exactly (the double
-// nearest to the decimal value, whatever the locale). Returns nothing when
-// the text does not start with a number or its value is beyond a double.
+// nearest to the decimal value, whatever the locale): a value too small for
+// a double, such as 1e-400, is zero with its sign. Returns nothing when the
+// text does not start with a number or its value is too large for a double.
 std::optional<SvgNumber> read_svg_number(std::string_view text);
 
 // True for the blanks of XML: space, tab, line feed, carriage return.

@@ -4,8 +4,9 @@
 #include "extraction/xml_reader/use_expansion/use_reference.h"
 
 DrawingEvents::DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler)
-    : tally_(library_.log()),
-      collector_(drawing_name, handler, tally_, library_.log()),
+    : finite_(handler, drawing_name, drawn_place_),
+      tally_(library_.log()),
+      collector_(drawing_name, finite_, tally_, library_.log(), drawn_place_),
       player_(library_, collector_) {}
 
 DrawStep DrawingEvents::start_element(const char* name, const char* const* attributes,

@@ -2,6 +2,8 @@
 
 #include "extraction/shared/left_out_circles.h"
 #include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/element_place.h"
+#include "extraction/xml_reader/finite_circle_filter.h"
 #include "extraction/xml_reader/left_out/left_out_tally.h"
 #include "extraction/xml_reader/use_expansion/reference_library.h"
 #include "extraction/xml_reader/use_expansion/use_player.h"
@@ -20,6 +22,8 @@
 //   held part refers to has been read to its end, or when the drawing
 //   ends; what is held is the drawing's own text, compacted, never what
 //   its uses would draw.
+// Every circle, read or played back, reaches the handler through the check
+// that keeps endless values out (finite_circle_filter.h).
 class DrawingEvents {
   public:
     DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler);
@@ -58,6 +62,8 @@ class DrawingEvents {
                   std::optional<ElementLog::Offset> library_offset);
     DrawStep draw_held();
 
+    RelayedPlace drawn_place_;
+    FiniteCircleFilter finite_;
     ReferenceLibrary library_;
     LeftOutTally tally_;
     CircleCollector collector_;

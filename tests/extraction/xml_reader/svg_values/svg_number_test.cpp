@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,48 @@ TEST(SvgNumber, FollowsTheNumberGrammarAndStopsWhereItEnds) {
             EXPECT_EQ(number->length, row.length);
         }
     }
+}
+
+struct BeyondCase {
+    std::string text;
+    std::optional<double> value;  // nothing: not a number
+    std::size_t length;
+};
+
+// A number too small for a double rounds to zero, as its nearest double; one
+// too large for it is not a number this reader places.
+TEST(SvgNumber, TellsUnderflowFromOverflow) {
+    const std::string zeros(400, '0');
+    const std::string one_and_zeros = "1" + zeros;
+    const std::string point_zeros_one = "0." + zeros + "1";
+    const std::vector<BeyondCase> cases{
+        {"1e-400", 0.0, 6},
+        {"-1e-400", -0.0, 7},
+        {"+2.5E-330", 0.0, 9},
+        {"1e-99999999999999999999", 0.0, 23},
+        {point_zeros_one, 0.0, point_zeros_one.size()},
+        {point_zeros_one + "e70", 0.0, point_zeros_one.size() + 3},
+        {"0e99999", 0.0, 7},
+        {"1e400", std::nullopt, 0},
+        {"-1e400", std::nullopt, 0},
+        {"1e99999999999999999999", std::nullopt, 0},
+        {one_and_zeros, std::nullopt, 0},
+        {one_and_zeros + "e-90", std::nullopt, 0},
+        {point_zeros_one + "e800", std::nullopt, 0},
+        {"0.001e-305", 1e-308, 10},  // a subnormal, still read exactly
+    };
+    for (const BeyondCase& row : cases) {
+        SCOPED_TRACE(row.text.substr(0, 30));
+        const std::optional<SvgNumber> number = read_svg_number(row.text);
+        ASSERT_EQ(number.has_value(), row.value.has_value());
+        if (number) {
+            EXPECT_EQ(number->value, *row.value);
+            EXPECT_EQ(std::signbit(number->value), std::signbit(*row.value));
+            EXPECT_EQ(number->length, row.length);
+        }
+    }
+    EXPECT_EQ(read_svg_length("1e-400in"), 0.0);
+    EXPECT_EQ(read_svg_length("1e400in"), std::nullopt);
 }
 
 TEST(SvgNumber, KeepsTheSignOfNegativeZero) {

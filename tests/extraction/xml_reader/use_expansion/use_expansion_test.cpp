@@ -238,6 +238,27 @@ std::string bomb(int depth, std::string_view leaf, bool forward) {
     return drawing(forward ? top + definitions : definitions + top);
 }
 
+// Circles drawn through a use, or held and drawn later, leave the reader
+// through the same check as those drawn at once: beyond a double, they are
+// unknown positions, and the note names the circle's own place.
+TEST(UseExpansion, PlayedAndHeldCirclesBeyondADoubleAreUnknown) {
+    const std::string beyond =
+        "the circle's centre or radius is beyond the numbers dravik can place";
+    const std::vector<UseCase> cases{
+        {"a use that moves its circle beyond a double",
+         DOT + "<use href=\"#d\" x=\"1.7e308\" transform=\"scale(10)\"/>\n",
+         {note(3, 7, beyond), "unknown"}},
+        {"held after a forward reference, then drawn and played",
+         "<use href=\"#g\"/>\n<g id=\"g\" transform=\"translate(1e308)\"><circle cx=\"1.7e308\"/>"
+         "<circle cx=\"1\"/></g>\n",
+         {note(4, 40, beyond), "unknown", at(1e308, 0, 0), note(4, 40, beyond), "unknown",
+          at(1e308, 0, 0)}},
+    };
+    for (const UseCase& row : cases) {
+        expect_read_as(row);
+    }
+}
+
 TEST(UseExpansion, AReferenceBombIsRefused) {
     struct BombCase {
         std::string_view name;

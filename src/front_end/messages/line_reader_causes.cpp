@@ -1,0 +1,40 @@
+#include "front_end/messages/line_reader_causes.h"
+
+#include <cstdint>
+
+namespace {
+
+// One cause: its count, what it says of one and of more, and the advice.
+struct Cause {
+    std::int64_t count;
+    const char* one;
+    const char* more;
+    const char* advice;
+};
+
+}  // namespace
+
+std::vector<std::string> line_reader_cause_lines(const LineHintCounts& counts) {
+    const Cause causes[] = {
+        {counts.transformed, " node comes from a circle line with a transform",
+         " nodes come from circle lines with a transform",
+         ", which dravik does not apply; --xml does"},
+        {counts.grouped, " node stands inside a group with a transform",
+         " nodes stand inside a group with a transform",
+         ", which dravik does not apply; --xml does"},
+        {counts.with_units, " node has a cx or cy with a unit, a percent sign or an exponent",
+         " nodes have a cx or cy with a unit, a percent sign or an exponent",
+         ", which dravik drops; --xml reads them"},
+        {counts.several, " circle line holds more than one circle element",
+         " circle lines hold more than one circle element",
+         ", which loses all but the first of each; --xml reads them all"},
+    };
+    std::vector<std::string> lines;
+    for (const Cause& cause : causes) {
+        if (cause.count > 0) {
+            lines.push_back("dravik: " + std::to_string(cause.count) +
+                            (cause.count == 1 ? cause.one : cause.more) + cause.advice);
+        }
+    }
+    return lines;
+}

@@ -1,0 +1,74 @@
+#include "front_end/messages/spacing_hint.h"
+
+#include "extraction/shared/circle_writing.h"
+#include "front_end/messages/solver_reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The fewest nodes that make a tour worth the hint (LKH's least).
+constexpr std::int64_t FEWEST_NODES = 3;
+
+// A spacing as the hint shows it: two significant digits below 10
+// ("5.6", "0.012"), whole units above.
+std::string shown_spacing(double spacing) {
+    char text[400];
+    const int length = std::snprintf(text, sizeof text, spacing < 10.0 ? "%.2g" : "%.0f", spacing);
+    return {text, static_cast<std::size_t>(length)};
+}
+
+std::string factor_text(unsigned exponent) {
+    return "1" + std::string(exponent, '0');
+}
+
+}  // namespace
+
+double estimated_spacing(const CentreBox& box, std::int64_t nodes) {
+    const double width = box.most_x - box.least_x;
+    const double height = box.most_y - box.least_y;
+    const auto count = static_cast<double>(nodes);
+    const double across_area = std::sqrt(width * height) / (std::sqrt(count) - 1.0);
+    const double along_line = box_diagonal(box) / (count - 1.0);
+    return std::max(across_area, along_line);
+}
+
+std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t nodes,
+                                        unsigned scale_exponent) {
+    if (nodes < FEWEST_NODES || written.empty || box_diagonal(written) == 0.0) {
+        return std::nullopt;
+    }
+    const double factor = SCALE_FACTORS[scale_exponent];
+    const double spacing = estimated_spacing(written, nodes);
+    if (!(spacing < MIN_WRITTEN_SPACING)) {
+        return std::nullopt;
+    }
+    // The drawing's own units, which any factor multiplies.
+    const double drawing_spacing = spacing / factor;
+    const std::optional<unsigned> fitting =
+        largest_fitting_exponent(box_diagonal(written) / factor);
+    if (!fitting || *fitting <= scale_exponent) {
+        return std::nullopt;
+    }
+    std::optional<unsigned> lifting;
+    for (unsigned exponent = scale_exponent + 1; exponent <= *fitting && !lifting; ++exponent) {
+        if (drawing_spacing * SCALE_FACTORS[exponent] >= MIN_WRITTEN_SPACING) {
+            lifting = exponent;
+        }
+    }
+    std::string line =
+        "dravik: the dots stand about " + shown_spacing(drawing_spacing) + " units apart";
+    if (scale_exponent > 0) {
+        line += " (" + shown_spacing(spacing) + " as written)";
+    }
+    line += ", and TSP solvers round every distance to a whole unit; ";
+    if (lifting) {
+        line += "--scale=" + factor_text(*lifting) + " keeps the tour true to the drawing";
+    } else {
+        line += "--scale=" + factor_text(*fitting) +
+                ", the largest that the solvers take, keeps it closest to the drawing";
+    }
+    return line;
+}

@@ -1,0 +1,192 @@
+#include "tour_drawer/command/command_line.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+enum LongOnly : int {
+    STROKE_WIDTH = 256,
+    WIDTH,
+};
+
+// A leading ':' makes getopt_long tell a missing value (':') from an
+// unknown option ('?').
+constexpr const char* SHORT_OPTIONS = ":hVs:";
+
+const std::array<option, 6> LONG_OPTIONS = {{
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"scale", required_argument, nullptr, 's'},
+    {"stroke-width", required_argument, nullptr, STROKE_WIDTH},
+    {"width", required_argument, nullptr, WIDTH},
+    {nullptr, 0, nullptr, 0},
+}};
+
+constexpr std::array<const char*, 3> OPERAND_NAMES = {"POSITIONS", "TOUR", "OUTPUT.svg"};
+
+// How a problem names an option: "-s/--scale", "--width".
+std::string option_name(int option_character) {
+    switch (option_character) {
+        case 'h':
+            return "-h/--help";
+        case 'V':
+            return "-V/--version";
+        case 's':
+            return "-s/--scale";
+        case STROKE_WIDTH:
+            return "--stroke-width";
+        default:
+            return "--width";
+    }
+}
+
+// A power of ten from 1 to MOST_SCALE, in decimal digits.
+std::optional<std::uint32_t> scale_of(std::string_view text) {
+    std::uint32_t scale = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, scale);
+    if (error != std::errc{} || stop != end || scale == 0 || scale > MOST_SCALE) {
+        return std::nullopt;
+    }
+    for (std::uint32_t power = 1; power <= MOST_SCALE; power *= 10) {
+        if (scale == power) {
+            return scale;
+        }
+    }
+    return std::nullopt;
+}
+
+// A finite number above 0, as from_chars reads it.
+std::optional<double> positive_number_of(std::string_view text) {
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value) || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+DrawerCommand usage_error(std::string problem) {
+    DrawerCommand command;
+    command.action = DrawerAction::USAGE_ERROR;
+    command.problem = std::move(problem);
+    return command;
+}
+
+// Takes the option's value into the command; gives the problem, if any.
+std::optional<std::string> take_value(int option_character, std::string_view value,
+                                      DrawerCommand& command) {
+    const std::string invalid = "argument " + option_name(option_character) + ": invalid value '" +
+                                std::string(value) + "' ";
+    if (option_character == 's') {
+        const std::optional<std::uint32_t> scale = scale_of(value);
+        if (!scale) {
+            return invalid + "(a power of ten from 1 to 1000000)";
+        }
+        command.scale = *scale;
+        return std::nullopt;
+    }
+    const std::optional<double> number = positive_number_of(value);
+    if (!number) {
+        return invalid +
+               (option_character == WIDTH ? "(a number of pixels above 0)" : "(a number above 0)");
+    }
+    if (option_character == WIDTH) {
+        command.style.width_pixels = *number;
+    } else {
+        command.style.stroke_width = *number;
+    }
+    return std::nullopt;
+}
+
+// What is wrong with an option that getopt_long answered with '?'.
+std::string unknown_option_problem(int option_character, std::string_view argument) {
+    if (option_character == 0) {
+        return "unrecognized arguments: " + std::string(argument);
+    }
+    // A known option character here means a long option given a value it
+    // does not take, such as --help=yes.
+    if (option_character == 'h' || option_character == 'V') {
+        const std::size_t equals = argument.find('=');
+        return "argument " + option_name(option_character) + ": ignored explicit argument '" +
+               std::string(argument.substr(equals == std::string_view::npos ? argument.size()
+                                                                            : equals + 1)) +
+               "'";
+    }
+    return "unrecognized arguments: -" + std::string(1, static_cast<char>(option_character));
+}
+
+// Takes the operands left after the options: exactly three.
+DrawerCommand take_operands(DrawerCommand command, int argument_count, char* const* arguments,
+                            int first_operand) {
+    const int operands = argument_count - first_operand;
+    if (operands < 3) {
+        std::string missing;
+        for (auto index = static_cast<std::size_t>(operands); index < OPERAND_NAMES.size();
+             ++index) {
+            if (!missing.empty()) {
+                missing += ", ";
+            }
+            missing += OPERAND_NAMES[index];
+        }
+        return usage_error("the following arguments are required: " + missing);
+    }
+    if (operands > 3) {
+        std::string extra;
+        for (int index = first_operand + 3; index < argument_count; ++index) {
+            if (!extra.empty()) {
+                extra += ' ';
+            }
+            extra += arguments[index];
+        }
+        return usage_error("unrecognized arguments: " + extra);
+    }
+    command.action = DrawerAction::DRAW;
+    command.positions = arguments[first_operand];
+    command.tour = arguments[first_operand + 1];
+    command.output = arguments[first_operand + 2];
+    return command;
+}
+
+}  // namespace
+
+DrawerCommand parse_drawer_command(int argument_count, char* const* arguments) {
+    DrawerCommand command;
+    optind = 0;  // 0, not 1: getopt_long starts afresh, also on a second call
+    opterr = 0;
+    for (;;) {
+        const int found =
+            getopt_long(argument_count, arguments, SHORT_OPTIONS, LONG_OPTIONS.data(), nullptr);
+        // The argument that getopt_long has just looked at, for a problem.
+        const std::string_view argument =
+            optind > 0 && optind <= argument_count ? arguments[optind - 1] : "";
+        switch (found) {
+            case -1:
+                return take_operands(std::move(command), argument_count, arguments, optind);
+            case 'h':
+                command.action = DrawerAction::SHOW_HELP;
+                return command;
+            case 'V':
+                command.action = DrawerAction::SHOW_VERSION;
+                return command;
+            case 's':
+            case STROKE_WIDTH:
+            case WIDTH:
+                if (auto problem = take_value(found, optarg, command)) {
+                    return usage_error(std::move(*problem));
+                }
+                break;
+            case ':':
+                return usage_error("argument " + option_name(optopt) + ": expected one argument");
+            default:
+                return usage_error(unknown_option_problem(optopt, argument));
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "tour_drawer/command/tour_drawer.h"
+
+int main(int argc, char** argv) {
+    return run_tour_drawer(argc, argv);
+}

@@ -1,0 +1,107 @@
+#include "support/reference_line_hints.h"
+
+#include <cstring>
+
+namespace {
+
+// True when the text holds the pattern from position i on, with its whole
+// name: a blank, a tab, '/', '>' or the text's end after it.
+bool element_at(const char* text, int length, int i, const char* pattern) {
+    const int size = static_cast<int>(std::strlen(pattern));
+    if (i + size > length || std::strncmp(text + i, pattern, static_cast<std::size_t>(size)) != 0) {
+        return false;
+    }
+    if (i + size == length) {
+        return true;
+    }
+    const char after = text[i + size];
+    return after == ' ' || after == '\t' || after == '/' || after == '>';
+}
+
+// True when "transform=" stands in text[from, to).
+bool transform_between(const char* text, int from, int to) {
+    const char* pattern = "transform=";
+    for (int i = from; i + 10 <= to; ++i) {
+        if (std::strncmp(text + i, pattern, 10) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first '>' from `from` on, or the length.
+int tag_end(const char* text, int length, int from) {
+    int end = from;
+    while (end < length && text[end] != '>') {
+        ++end;
+    }
+    return end;
+}
+
+bool is_letter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+// True when the number text at `start` (digits and points) is followed by
+// a letter or '%' in the text.
+bool has_unit(const char* text, int length, int start) {
+    int end = start;
+    while (end < length && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) {
+        ++end;
+    }
+    return end < length && (is_letter(text[end]) || text[end] == '%');
+}
+
+}  // namespace
+
+void ReferenceLineHints::apply_group_marks(const char* text, int length, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        if (element_at(text, length, i, "<g")) {
+            const int end = tag_end(text, length, i);
+            const bool closes_itself = end < length && text[end - 1] == '/';
+            if (!closes_itself) {
+                open_groups_.push_back(transform_between(text, i, end));
+            }
+        } else if (element_at(text, length, i, "</g") && !open_groups_.empty()) {
+            open_groups_.pop_back();
+        }
+    }
+}
+
+void ReferenceLineHints::piece(const char* text, int length, Outcome outcome, bool cut,
+                               int cx_start, int cy_start) {
+    int elements = 0;
+    int circle_at = -1;
+    for (int i = 0; i < length; ++i) {
+        if (element_at(text, length, i, "<circle")) {
+            ++elements;
+            circle_at = circle_at < 0 ? i : circle_at;
+        }
+    }
+    circle_at = circle_at < 0 ? 0 : circle_at;
+    if (outcome != Outcome::OTHER && elements >= 2 && !cut) {
+        ++counts_.several;
+    }
+    if (outcome == Outcome::UNKNOWN && elements > 0) {
+        ++counts_.unknown_elements;
+    }
+    if (outcome != Outcome::NODE) {
+        apply_group_marks(text, length, 0, length);
+        return;
+    }
+    if (transform_between(text, circle_at, tag_end(text, length, circle_at))) {
+        ++counts_.transformed;
+    }
+    if (has_unit(text, length, cx_start) || has_unit(text, length, cy_start)) {
+        ++counts_.with_units;
+    }
+    apply_group_marks(text, length, 0, circle_at);
+    bool inside_transformed = false;
+    for (const bool transformed : open_groups_) {
+        inside_transformed = inside_transformed || transformed;
+    }
+    if (inside_transformed) {
+        ++counts_.grouped;
+    }
+    apply_group_marks(text, length, circle_at, length);
+}
