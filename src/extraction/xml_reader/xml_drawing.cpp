@@ -39,10 +39,11 @@ class ParserPlace final : public ElementPlace {
 // What the callbacks share. The events draw the circles, uses and all, and
 // hand them to the handler through the check that keeps endless values out.
 struct ParseState {
-    ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler)
+    ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler,
+               const PlaybackShares& shares)
         : parser(parser_in),
           place(parser_in),
-          events(drawing_name, handler),
+          events(drawing_name, handler, shares),
           entities(drawing_name, handler) {}
 
     XML_Parser parser;
@@ -298,7 +299,8 @@ class ParserOwner {
 }  // namespace
 
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
-                            XmlCircleHandler& handler, std::size_t memory_limit) {
+                            XmlCircleHandler& handler, std::size_t memory_limit,
+                            const PlaybackShares& shares) {
     XmlMemoryBudget budget(memory_limit);
     const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
     XML_Parser parser = XML_ParserCreate_MM(nullptr, XmlMemoryBudget::suite(), separator);
@@ -307,7 +309,7 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
     }
     const ParserOwner owner(parser);
     try {
-        ParseState state(parser, drawing_name, handler);
+        ParseState state(parser, drawing_name, handler, shares);
         configure(parser, state);
         XmlOutcome outcome = parse_blocks(source, parser, state, budget);
         outcome.left_out = state.events.left_out();

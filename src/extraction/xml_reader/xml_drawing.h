@@ -2,6 +2,7 @@
 
 #include "extraction/shared/byte_source.h"
 #include "extraction/shared/left_out_circles.h"
+#include "extraction/xml_reader/use_expansion/playback_shares.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
 #include <cstddef>
@@ -49,4 +50,5 @@ constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 // protection refuses entity expansion that grows the text a hundredfold
 // once it has made 8 MiB (MALFORMED).
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
-                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT);
+                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT,
+                            const PlaybackShares& shares = {});

@@ -5,6 +5,7 @@
 #include "extraction/xml_reader/element_place.h"
 #include "extraction/xml_reader/finite_circle_filter.h"
 #include "extraction/xml_reader/left_out/left_out_tally.h"
+#include "extraction/xml_reader/use_expansion/playback_shares.h"
 #include "extraction/xml_reader/use_expansion/reference_library.h"
 #include "extraction/xml_reader/use_expansion/use_player.h"
 
@@ -22,14 +23,18 @@
 //   held part refers to has been read to its end, or when the drawing
 //   ends; what is held is the drawing's own text, compacted, never what
 //   its uses would draw.
+// Records and held events each take at most their share of the XML memory
+// budget (playback_shares.h): beyond it, recording stops, or the wait for
+// the elements further on is given up and what was held is drawn at once.
 // Every circle, read or played back, reaches the handler through the check
 // that keeps endless values out (finite_circle_filter.h).
 class DrawingEvents {
   public:
-    DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler);
+    DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler,
+                  const PlaybackShares& shares = {});
     DrawingEvents(const DrawingEvents&) = delete;
     DrawingEvents& operator=(const DrawingEvents&) = delete;
-    ~DrawingEvents() = default;
+    ~DrawingEvents();
 
     // An element starts: its name and attributes as expat gives them.
     DrawStep start_element(const char* name, const char* const* attributes,
@@ -57,7 +62,10 @@ class DrawingEvents {
     }
 
   private:
-    void wait_for_target(const SvgElement& element);
+    bool wait_for_target(const SvgElement& element);
+    bool hold_start(const SvgElement& element, const ElementPlace& place,
+                    std::optional<ElementLog::Offset> library_offset);
+    DrawStep stop_holding();
     DrawStep draw(const SvgElement& element, const ElementPlace& place,
                   std::optional<ElementLog::Offset> library_offset);
     DrawStep draw_held();
@@ -68,8 +76,10 @@ class DrawingEvents {
     LeftOutTally tally_;
     CircleCollector collector_;
     UsePlayer player_;
+    std::size_t held_share_;
     ElementLog held_;
     bool holding_ = false;
     std::unordered_set<std::string> awaited_;  // ids the held part refers to, not yet complete
+    std::size_t awaited_counted_ = 0;          // what the budget counts for them
     std::uint64_t elements_read_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "extraction/xml_reader/use_expansion/element_log.h"
 
+#include <algorithm>
 #include <cstddef>
 
 // A start is: its tag (the kind, HIDDEN_BIT, END_FIELD_BIT), its marks
@@ -23,7 +24,59 @@ constexpr std::size_t END_FIELD_AT = 2;  // after the tag and the marks
 constexpr std::uint8_t SEVEN_BITS = 0x7FU;
 constexpr std::uint8_t MORE_BIT = 0x80U;
 
+// The most bytes a number takes, and the fewest a shared log asks for.
+constexpr std::size_t NUMBER_SIZE = 10;
+constexpr std::size_t FIRST_CAPACITY = 4096;
+
 }  // namespace
+
+ElementLog::~ElementLog() {
+    if (counted_ != 0) {
+        XmlMemoryBudget::current().give_back(counted_, share_->holder);
+    }
+}
+
+bool ElementLog::make_room(std::size_t bytes) {
+    if (!share_ || bytes <= bytes_.capacity() - bytes_.size()) {
+        return true;
+    }
+    if (bytes > share_->bytes) {
+        return false;
+    }
+    // Grown by doubling, as a string grows; the old block is counted with
+    // the new one while both are held.
+    const std::size_t capacity =
+        std::max({bytes_.size() + bytes, 2 * bytes_.capacity(), FIRST_CAPACITY});
+    const std::size_t cost = XmlMemoryBudget::cost_of(capacity + 1);
+    XmlMemoryBudget& budget = XmlMemoryBudget::current();
+    if (!budget.take_within_share(cost, share_->holder, share_->bytes)) {
+        return false;
+    }
+    bytes_.reserve(capacity);
+    budget.give_back(counted_, share_->holder);
+    counted_ = cost;
+    return true;
+}
+
+bool ElementLog::make_room_for_start(const SvgElement& element, bool keep_id) {
+    std::size_t size = 3 + END_FIELD_SIZE + 2 * NUMBER_SIZE;
+    for (std::size_t i = 0; i < SVG_ATTRIBUTES; ++i) {
+        const auto name = static_cast<SvgAttribute>(i);
+        if (const std::optional<std::string_view> value = element.value(name);
+            value && (keep_id || name != SvgAttribute::ID)) {
+            size += 1 + NUMBER_SIZE + value->size();
+        }
+    }
+    return make_room(size);
+}
+
+void ElementLog::release() {
+    std::string().swap(bytes_);
+    if (counted_ != 0) {
+        XmlMemoryBudget::current().give_back(counted_, share_->holder);
+        counted_ = 0;
+    }
+}
 
 void ElementLog::append_number(std::uint64_t number) {
     while (number > SEVEN_BITS) {

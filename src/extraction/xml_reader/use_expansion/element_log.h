@@ -1,7 +1,9 @@
 #pragma once
 
 #include "extraction/xml_reader/svg_elements/svg_element.h"
+#include "extraction/xml_reader/xml_memory_budget.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +15,36 @@
 // or, in a log of held events, only its offset when the library of
 // referable elements holds it; for each end one byte. Entries are found by their
 // offset, which stays valid as the log grows.
+//
+// A log made with a share counts its bytes for the share's holder in the
+// XML memory budget in force, and grows only through make_room, which says
+// no once the log would outgrow its share or the budget; a log made
+// without one grows freely and counts nothing.
 class ElementLog {
   public:
     using Offset = std::uint64_t;
+
+    // Which holder a log's bytes count for, and the most it may count.
+    struct Share {
+        MemoryHolder holder;
+        std::size_t bytes;
+    };
+
+    ElementLog() = default;
+    explicit ElementLog(Share share) : share_(share) {}
+    ElementLog(const ElementLog&) = delete;
+    ElementLog& operator=(const ElementLog&) = delete;
+    ~ElementLog();
+
+    // Makes room for `bytes` more; false, the log as it was, when its share
+    // or the budget has no room for them. Appending more than the room
+    // made is allowed only in a log without a share.
+    [[nodiscard]] bool make_room(std::size_t bytes);
+    // Makes room for append_start of this element.
+    [[nodiscard]] bool make_room_for_start(const SvgElement& element, bool keep_id = false);
+    // The most an end or a reference takes.
+    static constexpr std::size_t END_SIZE = 1;
+    static constexpr std::size_t REFERENCE_SIZE = 11;
 
     struct Entry {
         bool is_end = false;
@@ -58,13 +87,14 @@ class ElementLog {
     [[nodiscard]] bool empty() const {
         return bytes_.empty();
     }
-    void clear() {
-        bytes_.clear();
-    }
+    // Empties the log and gives its memory back.
+    void release();
 
   private:
     void append_number(std::uint64_t number);
     std::uint64_t read_number(Offset& at) const;
 
+    std::optional<Share> share_;
+    std::size_t counted_ = 0;  // what the budget counts for the log's memory
     std::string bytes_;
 };

@@ -3,6 +3,7 @@
 #include "extraction/xml_reader/attribute_text.h"
 #include "extraction/xml_reader/use_expansion/logged_place.h"
 #include "extraction/xml_reader/use_expansion/playback_bound.h"
+#include "extraction/xml_reader/use_expansion/playback_shares.h"
 #include "extraction/xml_reader/use_expansion/use_reference.h"
 
 DrawStep UsePlayer::draw_use(const SvgElement& use, const ElementPlace& place,
@@ -73,6 +74,22 @@ bool UsePlayer::push_target(const SvgElement& use, const ElementPlace& place,
         return false;
     }
     const ReferenceLibrary::Target target = library_.find(*id);
+    if (target.found == ReferenceLibrary::Found::UNRECORDED) {
+        tally_.count(LeftOutReason::BEYOND_RECORDS);
+        note(place, *href,
+             " names no element that dravik could keep for its uses (the elements with an id "
+             "filled the " +
+                 share_text(library_.share()) + " it keeps of them); the use draws nothing");
+        return false;
+    }
+    if (target.found == ReferenceLibrary::Found::GIVEN_UP) {
+        tally_.count(LeftOutReason::BEYOND_RECORDS);
+        note(place, *href,
+             " names no element read so far, and dravik stopped waiting for one further on "
+             "when what it held filled " +
+                 share_text(held_share_) + "; the use draws nothing");
+        return false;
+    }
     if (target.found == ReferenceLibrary::Found::NOT_YET) {
         note(place, *href, " names no element of the drawing; the use draws nothing");
         return false;

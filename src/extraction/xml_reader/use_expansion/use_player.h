@@ -1,9 +1,12 @@
 #pragma once
 
+#include "extraction/xml_reader/budget_allocator.h"
 #include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/left_out/left_out_tally.h"
 #include "extraction/xml_reader/use_expansion/reference_library.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,11 +29,14 @@ std::string playback_refusal_text(std::uint64_t elements_read);
 // stack, so uses nested however deep take no stack of the machine. A use
 // whose reference leaves the drawing, names no element, or leads back into
 // an element that holds the use itself (a cycle, through any number of
-// uses) gives a note and draws nothing.
+// uses) gives a note and draws nothing. So does a use of an element beyond
+// what the library could record, or whose wait was given up when the held
+// events outgrew `held_share` bytes; the tally counts such uses.
 class UsePlayer {
   public:
-    UsePlayer(ReferenceLibrary& library, CircleCollector& collector)
-        : library_(library), collector_(collector) {}
+    UsePlayer(ReferenceLibrary& library, CircleCollector& collector, LeftOutTally& tally,
+              std::size_t held_share)
+        : library_(library), collector_(collector), tally_(tally), held_share_(held_share) {}
 
     // Draws the use after the collector returned DRAW_USE for it, at most
     // up to the bound of a drawing of `elements_read` elements.
@@ -64,9 +70,16 @@ class UsePlayer {
 
     ReferenceLibrary& library_;
     CircleCollector& collector_;
-    std::vector<Cursor> cursors_;
-    std::multiset<ElementLog::Offset> playing_;  // the recorded uses being played
-    std::uint64_t played_ = 0;                   // elements played back in this drawing
+    LeftOutTally& tally_;
+    std::size_t held_share_;
+    // Both grow with the depth of uses being played, and count as open
+    // elements in the XML memory budget: draw_use throws std::bad_alloc
+    // when it refuses them.
+    std::vector<Cursor, BudgetAllocator<Cursor, MemoryHolder::OPEN_ELEMENTS>> cursors_;
+    std::multiset<ElementLog::Offset, std::less<>,
+                  BudgetAllocator<ElementLog::Offset, MemoryHolder::OPEN_ELEMENTS>>
+        playing_;               // the recorded uses being played
+    std::uint64_t played_ = 0;  // elements played back in this drawing
     std::uint64_t refusal_line_ = 0;
     std::uint64_t refusal_column_ = 0;
 };
