@@ -48,7 +48,8 @@ constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 // to an external entity is refused as MALFORMED. The parser's memory is
 // capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
 // protection refuses entity expansion that grows the text a hundredfold
-// once it has made 8 MiB (MALFORMED).
+// once it has made 8 MiB (MALFORMED). Use playback's records and held
+// events take at most their `shares` of that memory.
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT,
                             const PlaybackShares& shares = {});

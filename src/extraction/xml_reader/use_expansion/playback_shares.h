@@ -10,7 +10,7 @@
 // elements with an id, and the events held after a use of an element not
 // read yet. Both are counted in the same budget as expat, which keeps
 // room for it: with records and held events full, expat still has 15 MiB
-// of the 33, enough for a value of about 4 MiB. When the records fill their
+// of the 33, enough for a value of about 3 MiB. When the records fill their
 // share, dravik stops recording (a use of an element it could not record
 // draws nothing, with a note); when the held events fill theirs, it stops
 // waiting and draws what it held (a use still waiting draws nothing, with
