@@ -3,6 +3,11 @@
 # expat and strtod, nothing else) and checks the targets:
 #   1. dravik --xml, console to /dev/null, at most 1.3 times xml_floor;
 #   2. peak resident memory of dravik --xml at most 8 MiB;
+#   3. a reference bomb (uses of uses, ten each, ten deep: 10^10 circles)
+#      refused with exit status 1 in at most 5 seconds and 64 MiB;
+#   4. at most 40 MB of peak memory on the drawings that make the reader
+#      hold the most (ids everywhere, everything held, deep nesting with
+#      ids, a long chain of uses, the bomb), read or refused;
 # on drawings of 1,000,000 circles on a 1000 and on a 4000 canvas (the
 # second made from the first, every coordinate times four), and reports the
 # default reader on the same drawings beside them, with a check that both
@@ -23,6 +28,7 @@ build=$root/${BENCH_BUILD:-build/bench}
 count=1000000
 ratio_target=1.3
 memory_target=8192  # KiB
+worst_target=40000  # KB: 40 MB, for the drawings that make the reader hold the most
 
 for tool in cmake awk cmp; do
     command -v "$tool" >/dev/null || { echo "the benchmark needs $tool"; exit 2; }
@@ -102,6 +108,72 @@ for drawing in "$small" "$large"; do
         printf "2. peak memory of --xml: %d KiB  (target <= %d KiB: %s)\n",
             xml_kib, memory_target, verdict(xml_kib <= memory_target)
         exit missed
+    }' || missed=1
+done
+
+# The reference bomb: refused at the playback bound, measured through a
+# shell that expects the refusal's exit status 1.
+bomb=reference-bomb.svg
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg"><defs><circle id="l0" r="1"/>'
+    for ((level = 1; level <= 10; level++)); do
+        printf '<g id="l%d">' "$level"
+        for ((copy = 0; copy < 10; copy++)); do printf '<use href="#l%d"/>' $((level - 1)); done
+        echo '</g>'
+    done
+    echo '</defs><use href="#l10"/></svg>'
+} >"$bomb"
+bomb_times=() bomb_memory=()
+for ((round = 0; round < runs; round++)); do
+    report=$("$time_command" /dev/null sh -c '"$0" --xml "$1" 2>/dev/null; test $? -eq 1' \
+        "$dravik" "$bomb")
+    bomb_times+=("$(echo "$report" | awk '{ print $1 }')")
+    bomb_memory+=("$(echo "$report" | awk '{ print $2 }')")
+done
+bomb_time=$(printf '%s\n' "${bomb_times[@]}" | median)
+bomb_kib=$(printf '%s\n' "${bomb_memory[@]}" | median)
+awk -v time="$bomb_time" -v kib="$bomb_kib" -v runs="$runs" '
+BEGIN {
+    ok = time <= 5 && kib <= 65536
+    printf "\n%s, median of %d runs\n", "reference bomb (10^10 circles through uses)", runs
+    printf "3. refused in %.4f s and %d KiB  (target <= 5 s and 65536 KiB: %s)\n",
+        time, kib, ok ? "met" : "MISSED"
+    exit !ok
+}' || missed=1
+
+# The drawings that make the XML reader hold the most, each measured once:
+# ids on every circle and on the layer, as Inkscape saves them; the same
+# after a use of an id that never comes, which holds everything after it;
+# the same without ids, held as whole elements; 200,000 nested groups with
+# ids; and a chain of 60,000 uses, each drawing the one before.
+echo
+echo "peak memory of the drawings that hold the most (target <= $worst_target KB each)"
+awk '/^<g fill/ { print "<g id=\"layer1\" fill=\"black\">"; next }
+     /^<circle/ { printf "<circle id=\"circle%d\"%s\n", n++, substr($0, 8); next }
+     { print }' "$small" >ids-everywhere.svg
+awk '/^<g fill/ { print "<use href=\"#missing\"/>" } { print }' ids-everywhere.svg >ids-held.svg
+awk '/^<g fill/ { print "<use href=\"#missing\"/>" } { print }' "$small" >circles-held.svg
+awk 'BEGIN {
+    printf "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+    for (i = 0; i < 200000; i++) printf "<g id=\"g%d\">", i
+    printf "<circle/>"
+    for (i = 0; i < 200000; i++) printf "</g>"
+    print "</svg>"
+}' >nested-ids.svg
+awk 'BEGIN {
+    printf "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><circle id=\"u0\"/>"
+    for (i = 1; i < 60000; i++) printf "<g id=\"u%d\"><use href=\"#u%d\"/></g>", i, i - 1
+    print "</defs><use href=\"#u59999\"/></svg>"
+}' >use-chain.svg
+for drawing in ids-everywhere.svg ids-held.svg circles-held.svg nested-ids.svg use-chain.svg \
+    "$bomb"; do
+    report=$("$time_command" /dev/null sh -c '"$0" --xml -o positions-worst.tsp "$1" 2>/dev/null
+        test $? -le 1' "$dravik" "$drawing")
+    awk -v name="$drawing" -v report="$report" -v target="$worst_target" 'BEGIN {
+        split(report, field, " ")
+        kb = field[2] * 1.024
+        printf "  %-22s %8.3f s  %6d KB  (%s)\n", name, field[1], kb, kb <= target ? "met" : "MISSED"
+        exit kb > target
     }' || missed=1
 done
 exit "$missed"

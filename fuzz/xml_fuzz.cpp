@@ -12,7 +12,9 @@
 #include <vector>
 
 // The XML reader on any bytes: it must never crash, and what it reports
-// must not depend on where its reads end. The same bytes also choose a
+// (circles, notes, the outcome and the circles left out, uses played back
+// and held included) must not depend on where its reads end; a reference
+// bomb is refused within the playback bound, so every input ends soon. The same bytes also choose a
 // drawing of the form that both readers read the same way, which the XML
 // reader must read as the default reader does. The first byte of the input
 // says how the drawing is cut into reads; the rest is the drawing.
@@ -36,7 +38,7 @@ void check_block_size_invariance(std::string_view drawing, std::uint8_t selector
     const XmlOutcome& a = whole.outcome;
     const XmlOutcome& b = cut.outcome;
     if (a.status != b.status || a.message != b.message || a.line != b.line ||
-        a.column != b.column) {
+        a.column != b.column || a.left_out.counts != b.left_out.counts) {
         report(selector, "the outcome depends on the reads", a.message + " against " + b.message);
     }
 }

@@ -4,6 +4,7 @@
 #include "extraction/shared/byte_source.h"
 #include "extraction/shared/centre_extent.h"
 #include "extraction/shared/circle_writing.h"
+#include "extraction/shared/left_out_circles.h"
 #include "extraction/shared/line_hint_counts.h"
 #include "extraction/shared/note_sink.h"
 #include "position_file/buffers/text_sink.h"
@@ -40,6 +41,7 @@ struct ConversionResult {
     // negated cy, times the scale factor (for a converted drawing).
     CentreBox written_extent;
     LineHintCounts line_hints{};  // the line reader's counts for the lost-dots hint
+    LeftOutCircles left_out{};    // the XML reader's circles that gave no node, by why
 };
 
 // Which reader reads the drawing.

@@ -186,7 +186,8 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
     const std::int64_t unknown =
         command.xml ? result.unknown_count : result.line_hints.unknown_elements;
     for (const std::string& line : lost_dots_hint(
-             {result.position_count, unknown, result.cut_count, result.line_hints}, command.xml)) {
+             {result.position_count, unknown, result.cut_count, result.line_hints, result.left_out},
+             command.xml)) {
         notes.note(line);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extraction/shared/centre_extent.h"
+#include "extraction/shared/left_out_circles.h"
 #include "extraction/shared/line_hint_counts.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct ReadEnd {
     ReadStatus status = ReadStatus::READ;
     int error = 0;  // errno of a failed read
     CircleCounts counts;
-    CentreExtent extent;     // the box of the accepted circles' centres
-    LineHintCounts hints{};  // the line reader's; the XML reader leaves them 0
+    CentreExtent extent;        // the box of the accepted circles' centres
+    LineHintCounts hints{};     // the line reader's; the XML reader leaves them 0
+    LeftOutCircles left_out{};  // the XML reader's circles that gave no node, by why
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extraction/xml_reader/circle_collector.h"
+#include "extraction/xml_reader/element_place.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
 #include <string_view>

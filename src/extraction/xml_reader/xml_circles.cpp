@@ -68,15 +68,18 @@ ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& co
     const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
     switch (outcome.status) {
         case XmlStatus::DONE:
-            return {ReadStatus::READ, 0, output.counts(), output.extent()};
+            return {ReadStatus::READ, 0, output.counts(), output.extent(), {}, outcome.left_out};
         case XmlStatus::READ_FAILED:
-            return {ReadStatus::READ_FAILED, outcome.error, output.counts(), output.extent()};
+            return {ReadStatus::READ_FAILED, outcome.error, output.counts(), output.extent(), {},
+                    outcome.left_out};
         case XmlStatus::MALFORMED:
         case XmlStatus::TOO_LARGE:
+        case XmlStatus::TOO_MANY_USED:
             notes.note(placed_note(name, outcome.line, outcome.column, outcome.message));
-            return {ReadStatus::REFUSED, 0, output.counts(), output.extent()};
+            return {ReadStatus::REFUSED, 0, output.counts(), output.extent(), {}, outcome.left_out};
         case XmlStatus::STOPPED:
-            return {ReadStatus::WRITE_FAILED, 0, output.counts(), output.extent()};
+            return {ReadStatus::WRITE_FAILED, 0,  output.counts(),
+                    output.extent(),          {}, outcome.left_out};
     }
-    return {ReadStatus::REFUSED, 0, output.counts(), output.extent()};
+    return {ReadStatus::REFUSED, 0, output.counts(), output.extent(), {}, outcome.left_out};
 }

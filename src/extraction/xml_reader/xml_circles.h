@@ -10,8 +10,9 @@
 #include <string_view>
 
 // Reads the opened drawing with the XML reader: a node for each placed circle, an unknown position
-// for each that cannot be placed, the reader's notes to `notes`. A drawing the reader refuses (not
-// well-formed, an external entity, an entity bomb, a token beyond the memory cap) gives one note,
+// for each that cannot be placed, the reader's notes to `notes`, and the count of the circles left
+// out, by why. A drawing the reader refuses (not well-formed, an external entity, an entity bomb, a
+// token beyond the memory cap, a reference bomb of uses) gives one note,
 // "NAME:LINE:COLUMN: MESSAGE" or "NAME: MESSAGE", and REFUSED; a failed position file gives
 // WRITE_FAILED. Circles are written as `writing` says; one whose scaled
 // centre is not finite is an unknown position, with a note.

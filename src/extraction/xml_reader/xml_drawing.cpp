@@ -1,9 +1,8 @@
 #include "extraction/xml_reader/xml_drawing.h"
 
-#include "extraction/xml_reader/circle_collector.h"
-#include "extraction/xml_reader/finite_circle_filter.h"
 #include "extraction/xml_reader/memory_refusal.h"
 #include "extraction/xml_reader/undeclared_entities.h"
+#include "extraction/xml_reader/use_expansion/drawing_events.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
 
 #include <expat.h>
@@ -37,25 +36,24 @@ class ParserPlace final : public ElementPlace {
     XML_Parser parser_;
 };
 
-// What the callbacks share. The collector hands its circles to the handler
-// through the filter that keeps endless values out.
+// What the callbacks share. The events draw the circles, uses and all, and
+// hand them to the handler through the check that keeps endless values out.
 struct ParseState {
-    ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler)
+    ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler,
+               const PlaybackShares& shares)
         : parser(parser_in),
           place(parser_in),
-          finite(handler, drawing_name, place),
-          collector(drawing_name, finite),
-          entities(drawing_name, finite) {}
+          events(drawing_name, handler, shares),
+          entities(drawing_name, handler) {}
 
     XML_Parser parser;
     ParserPlace place;
-    FiniteCircleFilter finite;
-    CircleCollector collector;
+    DrawingEvents events;
     UndeclaredEntities entities;
     OpenElements open_elements;
-    bool stopped = false;
-    bool out_of_memory = false;  // a callback's memory was refused
-    std::string refusal;         // why the reader refused the drawing, if it did
+    DrawStep step = DrawStep::GO_ON;  // what stopped the parser, if anything did
+    bool out_of_memory = false;       // a callback's memory was refused
+    std::string refusal;              // why the reader refused the drawing, if it did
 };
 
 ParseState& state_of(void* user_data) {
@@ -75,6 +73,14 @@ std::string_view raw_start_tag(XML_Parser parser) {
     return {context + offset, static_cast<std::size_t>(length)};
 }
 
+// Stops the parser when drawing stopped or was refused.
+void take_step(ParseState& state, DrawStep step) {
+    if (step != DrawStep::GO_ON) {
+        state.step = step;
+        XML_StopParser(state.parser, XML_FALSE);
+    }
+}
+
 // A callback whose memory the budget refused stops the parser.
 void stop_out_of_memory(ParseState& state) {
     state.out_of_memory = true;
@@ -91,10 +97,7 @@ void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** at
                 state.entities.check_start_tag(raw, state.place);
             }
         }
-        if (!state.collector.start_element(name, attributes, state.place)) {
-            state.stopped = true;
-            XML_StopParser(state.parser, XML_FALSE);
-        }
+        take_step(state, state.events.start_element(name, attributes, state.place));
     } catch (const std::bad_alloc&) {
         stop_out_of_memory(state);
     }
@@ -103,7 +106,11 @@ void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** at
 void XMLCALL on_end(void* user_data, const XML_Char* name) {
     ParseState& state = state_of(user_data);
     state.open_elements.end(std::strlen(name));
-    state.collector.end_element();
+    try {
+        take_step(state, state.events.end_element());
+    } catch (const std::bad_alloc&) {
+        stop_out_of_memory(state);
+    }
 }
 
 void XMLCALL on_entity_declaration(void* user_data, const XML_Char* name, int is_parameter_entity,
@@ -177,10 +184,23 @@ XmlOutcome too_large(const XmlMemoryBudget& budget, const OpenElements& open_ele
     return outcome;
 }
 
+// What drawing's stop or refusal means.
+XmlOutcome drawing_stopped(const ParseState& state) {
+    XmlOutcome outcome;
+    outcome.status = XmlStatus::STOPPED;
+    if (state.step == DrawStep::REFUSED) {
+        outcome.status = XmlStatus::TOO_MANY_USED;
+        outcome.message = state.events.refusal_text();
+        outcome.line = state.events.refusal_line();
+        outcome.column = state.events.refusal_column();
+    }
+    return outcome;
+}
+
 // What a failed parse means.
 XmlOutcome failure(XML_Parser parser, const ParseState& state, const XmlMemoryBudget& budget) {
-    if (state.stopped) {
-        return XmlOutcome{XmlStatus::STOPPED, 0, {}, 0, 0};
+    if (state.step != DrawStep::GO_ON) {
+        return drawing_stopped(state);
     }
     const XML_Error error = XML_GetErrorCode(parser);
     if (budget.exceeded() || state.out_of_memory || error == XML_ERROR_NO_MEMORY) {
@@ -254,7 +274,12 @@ XmlOutcome parse_blocks(ByteSource& source, XML_Parser parser, ParseState& state
             return failure(parser, state, budget);
         }
     }
-    return XmlOutcome{};
+    try {
+        state.step = state.events.finish();
+    } catch (const std::bad_alloc&) {
+        return too_large(budget, state.open_elements);
+    }
+    return state.step == DrawStep::GO_ON ? XmlOutcome{} : drawing_stopped(state);
 }
 
 // Frees the parser when the read ends, while its budget is still in force.
@@ -274,7 +299,8 @@ class ParserOwner {
 }  // namespace
 
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
-                            XmlCircleHandler& handler, std::size_t memory_limit) {
+                            XmlCircleHandler& handler, std::size_t memory_limit,
+                            const PlaybackShares& shares) {
     XmlMemoryBudget budget(memory_limit);
     const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
     XML_Parser parser = XML_ParserCreate_MM(nullptr, XmlMemoryBudget::suite(), separator);
@@ -283,9 +309,11 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
     }
     const ParserOwner owner(parser);
     try {
-        ParseState state(parser, drawing_name, handler);
+        ParseState state(parser, drawing_name, handler, shares);
         configure(parser, state);
-        return parse_blocks(source, parser, state, budget);
+        XmlOutcome outcome = parse_blocks(source, parser, state, budget);
+        outcome.left_out = state.events.left_out();
+        return outcome;
     } catch (const std::bad_alloc&) {
         return too_large(budget, OpenElements{});  // the reader's first frame did not fit
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "extraction/shared/byte_source.h"
+#include "extraction/shared/left_out_circles.h"
+#include "extraction/xml_reader/use_expansion/playback_shares.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
 #include <cstddef>
@@ -12,19 +14,21 @@
 // drawing shows, whatever its layout, at the position where it is drawn.
 
 enum class XmlStatus {
-    DONE,         // read to its end, well-formed
-    READ_FAILED,  // the source failed; error holds errno
-    MALFORMED,    // not well-formed XML, or refused (entity bomb, external entity)
-    TOO_LARGE,    // the parser would need more memory than it is allowed
-    STOPPED,      // a handler call returned false
+    DONE,           // read to its end, well-formed
+    READ_FAILED,    // the source failed; error holds errno
+    MALFORMED,      // not well-formed XML, or refused (entity bomb, external entity)
+    TOO_LARGE,      // the parser would need more memory than it is allowed
+    STOPPED,        // a handler call returned false
+    TOO_MANY_USED,  // uses would draw more elements than a drawing of its size may
 };
 
 struct XmlOutcome {
     XmlStatus status = XmlStatus::DONE;
-    int error = 0;             // errno, for READ_FAILED
-    std::string message;       // for MALFORMED and TOO_LARGE: expat's message
-    std::uint64_t line = 0;    // where the parser stopped, for MALFORMED
-    std::uint64_t column = 0;  // counted from 1
+    int error = 0;           // errno, for READ_FAILED
+    std::string message;     // for MALFORMED, TOO_LARGE and TOO_MANY_USED: why
+    std::uint64_t line = 0;  // where the parser stopped, for MALFORMED; the use, for TOO_MANY_USED
+    std::uint64_t column = 0;   // counted from 1
+    LeftOutCircles left_out{};  // circles found that gave no node, by why
 };
 
 // The most memory the reader may hold at once: expat's and its own, as
@@ -37,11 +41,15 @@ struct XmlOutcome {
 constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 
 // Reads the whole drawing from the open source with expat, block by block,
-// and calls the handler for every drawn circle. `drawing_name` is used in
+// and calls the handler for every drawn circle, those drawn through uses
+// included (see use_expansion/drawing_events.h); a drawing whose uses would
+// draw more than use_expansion/playback_bound.h allows is TOO_MANY_USED. `drawing_name` is used in
 // notes. External entities and external DTDs are never loaded: a reference
 // to an external entity is refused as MALFORMED. The parser's memory is
 // capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
 // protection refuses entity expansion that grows the text a hundredfold
-// once it has made 8 MiB (MALFORMED).
+// once it has made 8 MiB (MALFORMED). Use playback's records and held
+// events take at most their `shares` of that memory.
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
-                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT);
+                            XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT,
+                            const PlaybackShares& shares = {});

@@ -1,5 +1,6 @@
 #include "front_end/messages/lost_dots_hint.h"
 
+#include "front_end/messages/left_out_lines.h"
 #include "front_end/messages/line_reader_causes.h"
 
 #include <utility>
@@ -16,17 +17,12 @@ const std::string LAYOUT_ADVICE =
     "dravik reads one complete circle element a line, with its values in double quotes: "
     "lay the drawing out so (svgo --pretty does) or read it with --xml";
 
-// The first line: which circles gave no node.
-std::string lost_circles_line(const DotCounts& counts, bool xml) {
+// The first line: which circle lines gave no node.
+std::string lost_circles_line(const DotCounts& counts) {
     if (counts.unknown == 0 && counts.cut == 0) {
-        return xml ? "dravik: the drawing has no circle"
-                   : "dravik: no circle line gave a node; " + LAYOUT_ADVICE;
+        return "dravik: no circle line gave a node; " + LAYOUT_ADVICE;
     }
     const std::string written = " (" + counted(counts.positions, "node", "nodes") + " written)";
-    if (xml) {
-        return "dravik: " + counted(counts.unknown, "circle", "circles") +
-               " had no position dravik can place and gave no node" + written;
-    }
     std::string lost;
     if (counts.unknown > 0) {
         lost = counted(counts.unknown, "circle line", "circle lines") + " gave no node";
@@ -39,14 +35,34 @@ std::string lost_circles_line(const DotCounts& counts, bool xml) {
     return "dravik: " + lost + written + "; " + LAYOUT_ADVICE;
 }
 
+// The XML reader's lines: the circles it could not place, each reason that
+// left circles out, or that the drawing has none.
+std::vector<std::string> xml_lost_circles_lines(const DotCounts& counts) {
+    std::vector<std::string> lines;
+    if (counts.unknown > 0) {
+        lines.push_back("dravik: " + counted(counts.unknown, "circle", "circles") +
+                        " had no position dravik can place and gave no node (" +
+                        counted(counts.positions, "node", "nodes") + " written)");
+    }
+    for (std::string& line : left_out_lines(counts.left_out)) {
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty() && counts.positions == 0) {
+        lines.emplace_back("dravik: the drawing has no circle");
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml) {
     std::vector<std::string> lines;
-    if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
-        lines.push_back(lost_circles_line(counts, xml));
-    }
-    if (!xml) {
+    if (xml) {
+        lines = xml_lost_circles_lines(counts);
+    } else {
+        if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
+            lines.push_back(lost_circles_line(counts));
+        }
         for (std::string& line : line_reader_cause_lines(counts.line)) {
             lines.push_back(std::move(line));
         }

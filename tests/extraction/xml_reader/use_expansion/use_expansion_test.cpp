@@ -1,0 +1,297 @@
+// The XML reader draws every use in its place: what it refers to, moved by
+// the use and its ancestors, in document order, references to elements
+// further on included; a reference that cannot be followed gives a note,
+// and a reference bomb is refused.
+
+#include "extraction/xml_reader/use_expansion/playback_bound.h"
+#include "extraction/xml_reader/xml_drawing.h"
+#include "support/memory_io.h"
+#include "support/xml_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// The body starts on line 3, column 1.
+std::string drawing(std::string_view body) {
+    return "<?xml version=\"1.0\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n" +
+           std::string(body) + "</svg>\n";
+}
+
+std::string at(double cx, double cy, double r) {
+    return circle_event(cx, cy, r);
+}
+
+std::string note(int line, int column, std::string_view text) {
+    return "note drawing.svg:" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+           std::string(text);
+}
+
+// Cuts of the drawing into reads: a held part ends at the same element
+// whatever the cut.
+const std::vector<std::vector<std::size_t>> CHUNKINGS{{65536}, {1}, {7}, {2, 3, 5, 11, 13, 1}};
+
+struct UseCase {
+    std::string_view name;
+    std::string body;
+    Events events;
+};
+
+void expect_read_as(const UseCase& row) {
+    SCOPED_TRACE(row.name);
+    for (const std::vector<std::size_t>& chunking : CHUNKINGS) {
+        SCOPED_TRACE("first read of " + std::to_string(chunking.front()) + " bytes");
+        const XmlReading reading = read_xml_text(drawing(row.body), chunking);
+        EXPECT_EQ(reading.outcome.status, XmlStatus::DONE) << reading.outcome.message;
+        EXPECT_EQ(reading.events, row.events);
+    }
+}
+
+const std::string DOT = "<defs><circle id=\"d\" cx=\"1\" cy=\"2\" r=\"3\"/></defs>\n";
+
+TEST(UseExpansion, DrawsWhatEachFormOfUseRefersTo) {
+    const std::vector<UseCase> cases{
+        {"a circle", DOT + "<use href=\"#d\"/>\n", {at(1, 2, 3)}},
+        {"x and y",
+         DOT + "<use href=\"#d\" x=\"10\" y=\"2mm\"/>\n",
+         {at(11, 2 + 2 * 96 / 25.4, 3)}},
+        {"xlink:href", DOT + "<use xlink:href=\"#d\" x=\"1\"/>\n", {at(2, 2, 3)}},
+        {"href over xlink:href",
+         DOT + "<circle id=\"e\" cx=\"7\"/><use xlink:href=\"#e\" href=\"#d\"/>\n",
+         {at(7, 0, 0), at(1, 2, 3)}},
+        {"href of another namespace is no reference",
+         DOT + "<use xmlns:o=\"http://example.org/\" o:href=\"#d\"/>\n",
+         {}},
+        {"a group with its own transform",
+         "<g id=\"g\" transform=\"translate(5)\"><circle cx=\"1\" cy=\"1\" r=\"1\"/></g>\n"
+         "<use href=\"#g\" y=\"3\"/>\n",
+         {at(6, 1, 1), at(6, 4, 1)}},
+        {"the use's transform before its x and y, under its ancestors' transforms",
+         DOT + "<g transform=\"scale(2)\"><use href=\"#d\" x=\"1\" transform=\"translate(10)\"/>"
+               "</g>\n",
+         {at(24, 4, 6)}},
+        {"a symbol fitted into the use's width and height",
+         "<symbol id=\"s\" viewBox=\"0 0 10 10\" width=\"30\" height=\"30\">"
+         "<circle cx=\"5\" cy=\"5\" r=\"1\"/></symbol>\n"
+         "<use href=\"#s\" width=\"20\" height=\"40\"/>\n<use href=\"#s\" x=\"100\"/>\n",
+         {at(10, 20, 2), at(115, 15, 3)}},
+        {"an element inside a symbol, without the symbol's viewport",
+         "<symbol id=\"s\" viewBox=\"0 0 10 10\"><circle id=\"c\" cx=\"5\" cy=\"5\" r=\"1\"/>"
+         "</symbol>\n<use href=\"#c\"/>\n",
+         {at(5, 5, 1)}},
+        {"a nested svg, its size replaced by the use's",
+         "<svg id=\"n\" x=\"5\" viewBox=\"0 0 1 1\" width=\"2\" height=\"2\">"
+         "<circle cx=\"1\" cy=\"1\" r=\"1\"/></svg>\n"
+         "<use href=\"#n\" width=\"4\" height=\"4\" x=\"100\"/>\n",
+         {at(7, 2, 2), at(109, 4, 4)}},
+        {"a use of a use",
+         DOT + "<use id=\"u\" href=\"#d\" x=\"1\"/><use href=\"#u\" x=\"10\"/>\n",
+         {at(2, 2, 3), at(12, 2, 3)}},
+        {"a use inside defs is drawn only where it is used",
+         DOT + "<defs><use id=\"u\" href=\"#d\" x=\"5\"/></defs><use href=\"#u\" y=\"5\"/>\n",
+         {at(6, 7, 3)}},
+        {"elements inside clipPath, mask, pattern and marker",
+         "<clipPath><circle id=\"a\" cx=\"1\"/></clipPath><mask><circle id=\"b\" cx=\"2\"/></mask>"
+         "<pattern><circle id=\"c\" cx=\"3\"/></pattern><marker><circle id=\"e\" cx=\"4\"/>"
+         "</marker>\n<use href=\"#e\"/><use href=\"#c\"/><use href=\"#b\"/><use href=\"#a\"/>\n",
+         {at(4, 0, 0), at(3, 0, 0), at(2, 0, 0), at(1, 0, 0)}},
+        {"a container that is not drawn, used itself, draws nothing",
+         "<defs id=\"all\"><circle cx=\"1\"/></defs><clipPath id=\"p\"><circle cx=\"2\"/>"
+         "</clipPath>\n<use href=\"#all\"/><use href=\"#p\"/>\n",
+         {}},
+        {"the first of two elements with one id",
+         "<circle id=\"a\" cx=\"1\"/><circle id=\"a\" cx=\"2\"/>"
+         "<use href=\"#a\" x=\"10\"/>\n",
+         {at(1, 0, 0), at(2, 0, 0), at(11, 0, 0)}},
+        {"the children of a use are not drawn",
+         DOT + "<use href=\"#d\"><circle cx=\"50\"/></use>\n",
+         {at(1, 2, 3)}},
+        {"a use without href draws nothing", "<use x=\"1\"/><circle cx=\"2\"/>\n", {at(2, 0, 0)}},
+    };
+    for (const UseCase& row : cases) {
+        expect_read_as(row);
+    }
+}
+
+TEST(UseExpansion, ReferencesToElementsFurtherOnKeepDocumentOrder) {
+    const std::vector<UseCase> cases{
+        {"a circle further on",
+         "<use href=\"#f\" x=\"1\"/><circle cx=\"9\"/><circle id=\"f\" cx=\"2\"/><circle "
+         "cx=\"8\"/>\n",
+         {at(3, 0, 0), at(9, 0, 0), at(2, 0, 0), at(8, 0, 0)}},
+        {"a group that ends after more references further on",
+         "<g transform=\"translate(100)\"><use href=\"#g\"/><circle cx=\"1\"/></g>\n"
+         "<g id=\"g\"><circle cx=\"2\"/><use href=\"#h\"/></g><circle id=\"h\" cx=\"3\"/>\n"
+         "<circle cx=\"4\"/>\n",
+         {at(102, 0, 0), at(103, 0, 0), at(101, 0, 0), at(2, 0, 0), at(3, 0, 0), at(3, 0, 0),
+          at(4, 0, 0)}},
+        {"a recorded element whose use refers further on",
+         "<g id=\"a\"><use href=\"#b\"/></g><use href=\"#a\" x=\"100\"/><circle id=\"b\" "
+         "cx=\"1\"/>\n",
+         {at(1, 0, 0), at(101, 0, 0), at(1, 0, 0)}},
+        {"a symbol further on, inside defs",
+         "<use href=\"#s\" width=\"2\" height=\"2\"/>\n"
+         "<defs><symbol id=\"s\" viewBox=\"0 0 1 1\"><circle cx=\"1\" cy=\"1\" r=\"1\"/></symbol>"
+         "</defs>\n",
+         {at(2, 2, 2)}},
+        {"a reference that never comes, held to the end",
+         "<use href=\"#never\"/><circle cx=\"1\"/>\n",
+         {note(3, 1, "href=\"#never\" names no element of the drawing; the use draws nothing"),
+          at(1, 0, 0)}},
+    };
+    for (const UseCase& row : cases) {
+        expect_read_as(row);
+    }
+}
+
+TEST(UseExpansion, ReferencesThatCannotBeFollowedGiveANoteAndNoNode) {
+    const std::string cycle =
+        " leads back to an element that holds this use (a reference cycle); the use draws "
+        "nothing";
+    const std::string outside =
+        " does not name an element of this drawing (dravik reads no other file); the use draws "
+        "nothing";
+    const std::vector<UseCase> cases{
+        {"a use inside what it refers to",
+         "<g id=\"a\"><circle cx=\"1\"/><use href=\"#a\"/></g>\n",
+         {at(1, 0, 0), note(3, 27, "href=\"#a\"" + cycle)}},
+        {"the same, found after a hold",
+         "<use href=\"#a\" x=\"5\"/><g id=\"a\"><circle cx=\"1\"/><use href=\"#a\"/></g>\n",
+         {at(6, 0, 0), note(3, 49, "href=\"#a\"" + cycle), at(1, 0, 0)}},
+        {"an element drawn many times gives its notes once",
+         "<defs><circle id=\"c\" cx=\"50%\"/><g id=\"g\"><use href=\"#g\"/></g></defs>\n"
+         "<use href=\"#c\"/><use href=\"#c\"/><use href=\"#g\"/><use href=\"#g\"/>\n",
+         {note(3, 7, "cx=\"50%\" is not a number dravik can place"), "unknown", "unknown",
+          note(3, 42, "href=\"#g\"" + cycle)}},
+        {"a cycle through two uses",
+         "<defs><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/>"
+         "<circle cx=\"1\"/></g></defs>\n<use href=\"#a\"/>\n",
+         {note(3, 47, "href=\"#a\"" + cycle), at(1, 0, 0)}},
+        {"a use of itself",
+         "<use id=\"u\" href=\"#u\"/><circle cx=\"1\"/>\n",
+         {note(3, 1, "href=\"#u\"" + cycle), at(1, 0, 0)}},
+        {"another file",
+         DOT + "<use href=\"other.svg#d\"/>\n",
+         {note(4, 1, "href=\"other.svg#d\"" + outside)}},
+        {"a bare #, an empty value, an XPointer",
+         DOT + "<use href=\"#\"/><use href=\"\"/><use href=\"#xpointer(id('d'))\"/>\n",
+         {note(4, 1, "href=\"#\"" + outside), note(4, 16, "href=\"\"" + outside),
+          note(4, 30, "href=\"#xpointer(id('d'))\"" + outside)}},
+        {"a use whose x is not a length",
+         DOT + "<use href=\"#d\" x=\"50%\"/>\n",
+         {note(4, 1,
+               "x=\"50%\" is not a length dravik can place; the circles of this use are unknown "
+               "positions"),
+          "unknown"}},
+        {"a symbol drawn without sizes for its viewBox",
+         "<symbol id=\"s\" viewBox=\"0 0 1 1\"><circle/></symbol><use href=\"#s\"/>\n",
+         {note(3, 1,
+               "a symbol with a viewBox and a width or height that is not a length is not "
+               "handled; the circles inside are unknown positions"),
+          "unknown"}},
+    };
+    for (const UseCase& row : cases) {
+        expect_read_as(row);
+    }
+}
+
+// Counts the circles and keeps the notes, for drawings that draw many.
+class CountingHandler final : public XmlCircleHandler {
+  public:
+    bool circle(double /*cx*/, double /*cy*/, double /*r*/) override {
+        ++circles;
+        return true;
+    }
+    bool unknown_circle() override {
+        return true;
+    }
+    void note(std::string_view line) override {
+        notes.emplace_back(line);
+    }
+
+    std::uint64_t circles = 0;
+    std::vector<std::string> notes;
+};
+
+// Uses of uses, ten at each of `depth` levels, of `leaf`; the top use
+// stands before the definitions when `forward`.
+std::string bomb(int depth, std::string_view leaf, bool forward) {
+    std::string definitions = "<defs>" + std::string(leaf);
+    for (int level = 1; level <= depth; ++level) {
+        definitions += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int copy = 0; copy < 10; ++copy) {
+            definitions += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+        }
+        definitions += "</g>\n";
+    }
+    definitions += "</defs>\n";
+    const std::string top = "<use href=\"#l" + std::to_string(depth) + "\"/>\n";
+    return drawing(forward ? top + definitions : definitions + top);
+}
+
+// Circles drawn through a use, or held and drawn later, leave the reader
+// through the same check as those drawn at once: beyond a double, they are
+// unknown positions, and the note names the circle's own place.
+TEST(UseExpansion, PlayedAndHeldCirclesBeyondADoubleAreUnknown) {
+    const std::string beyond =
+        "the circle's centre or radius is beyond the numbers dravik can place";
+    const std::vector<UseCase> cases{
+        {"a use that moves its circle beyond a double",
+         DOT + "<use href=\"#d\" x=\"1.7e308\" transform=\"scale(10)\"/>\n",
+         {note(3, 7, beyond), "unknown"}},
+        {"held after a forward reference, then drawn and played",
+         "<use href=\"#g\"/>\n<g id=\"g\" transform=\"translate(1e308)\"><circle cx=\"1.7e308\"/>"
+         "<circle cx=\"1\"/></g>\n",
+         {note(4, 40, beyond), "unknown", at(1e308, 0, 0), note(4, 40, beyond), "unknown",
+          at(1e308, 0, 0)}},
+    };
+    for (const UseCase& row : cases) {
+        expect_read_as(row);
+    }
+}
+
+TEST(UseExpansion, AReferenceBombIsRefused) {
+    struct BombCase {
+        std::string_view name;
+        std::string drawing;
+    };
+    const std::vector<BombCase> cases{
+        {"circles, ten deep", bomb(10, "<circle id=\"l0\" r=\"1\"/>", false)},
+        {"circles, ten deep, used before they are defined",
+         bomb(10, "<circle id=\"l0\" r=\"1\"/>", true)},
+        {"empty groups", bomb(10, "<g id=\"l0\"/>", false)},
+    };
+    for (const BombCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        MemorySource source(row.drawing, {65536});
+        CountingHandler handler;
+        const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
+        EXPECT_EQ(outcome.status, XmlStatus::TOO_MANY_USED);
+        EXPECT_LE(handler.circles, PLAYBACK_BASE + PLAYBACK_PER_ELEMENT * 200);
+        EXPECT_NE(outcome.message.find("refused as a reference bomb"), std::string::npos)
+            << outcome.message;
+        EXPECT_NE(outcome.line, 0U);
+    }
+}
+
+// Below the bound, uses of uses draw every copy.
+TEST(UseExpansion, ManyCopiesBelowTheBoundAreAllDrawn) {
+    const std::string copies = bomb(5, "<circle id=\"l0\" r=\"1\"/>", true);
+    MemorySource source(copies, {65536});
+    CountingHandler handler;
+    const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
+    EXPECT_EQ(outcome.status, XmlStatus::DONE) << outcome.message;
+    EXPECT_EQ(handler.circles, 100000U);
+    EXPECT_TRUE(handler.notes.empty());
+}
+
+}  // namespace
