@@ -8,14 +8,20 @@
 #include <string_view>
 
 // Accepts a complete circle whose node line has its coordinates scaled by
-// 10^exponent: their scaled fields are made from their texts in the piece.
+// 10^exponent: their scaled fields are made from their fields, which a
+// common line's short texts made, or else from their texts in the piece.
 template <typename Output>
 bool accept_scaled(Output& output, std::string_view piece, const CircleAttributes& circle,
                    unsigned exponent) {
     CoordinateField node_cx;
     CoordinateField node_cy;
-    make_scaled_field(piece, circle.cx_text, circle.cx, exponent, node_cx);
-    make_scaled_field(piece, circle.cy_text, circle.cy, exponent, node_cy);
+    if (circle.common_end != 0) [[likely]] {
+        scale_short_field(circle.cx, exponent, node_cx);
+        scale_short_field(circle.cy, exponent, node_cy);
+    } else {
+        make_scaled_field(piece, circle.cx_text, circle.cx, exponent, node_cx);
+        make_scaled_field(piece, circle.cy_text, circle.cy, exponent, node_cy);
+    }
     return output.accept(circle.cx, circle.cy, circle.r, node_cx, node_cy);
 }
 

@@ -80,9 +80,9 @@ inline void scale_short_field(const CoordinateField& field, unsigned exponent,
 }
 
 // Where a value's text starts in its piece, and whether it was short (its
-// field made by make_short_field). Set by the scanner with the value's
-// field, and read only for a field found; left uninitialised otherwise, as
-// the scanner's loop runs for every piece.
+// field made by make_short_field). Set by scan_circle_line with the value's
+// field, and read only for a field that it found; left uninitialised
+// otherwise, as the scanner runs for every piece.
 struct ValueText {
     std::size_t start;
     bool is_short;
