@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The field of a short field's value (make_short_field) times 10^exponent,
 // for an exponent from FIELD_DECIMALS to FIELD_DECIMALS + 3 and a value of
@@ -39,8 +40,12 @@ static_assert(FIELD_DECIMALS == 3, "the scaled ends have three decimals");
 // has a leading zero before another digit).
 inline bool scales_as_words(const CoordinateField& field, unsigned exponent) {
     static_assert(FIELD_POINT == 3, "a value below 1 has two blanks before its 0");
+    std::uint16_t second_and_third = 0;  // compared as one number, in memory's order
+    std::memcpy(&second_and_third, field.text + 1, sizeof second_and_third);
+    std::uint16_t blank_and_zero = 0;
+    std::memcpy(&blank_and_zero, " 0", sizeof blank_and_zero);
     return exponent - FIELD_DECIMALS < SCALED_FIELD_ENDS.size() &&
-           !(field.text[1] == ' ' && field.text[2] == '0');
+           second_and_third != blank_and_zero;
 }
 
 // How the digits of a short field of each width are put together without
