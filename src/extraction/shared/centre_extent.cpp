@@ -51,9 +51,9 @@ void CentreExtent::Span::widen(std::uint64_t key) {
         key_range = 0;
         return;
     }
-    const std::uint64_t most = std::max(most_key(), key);
+    const std::uint64_t most_so_far = std::max(most_key(), key);
     least_key = std::min(least_key, key);
-    key_range = most - least_key;
+    key_range = most_so_far - least_key;
 }
 
 void CentreExtent::Span::merge(const Span& other) {
