@@ -143,15 +143,17 @@ inline std::uint64_t mark_bytes(const char* bytes, std::size_t count, char wante
     std::uint64_t marks = 0;
 #if defined(DRAVIK_SSE2)
     if (count == MARK_WINDOW_SIZE) {
-        constexpr std::size_t vector_size = 16;
+        // Written out four times, not as a loop: the compiler does not
+        // always unroll one inside the splitter's loop.
         const __m128i wanted_bytes = _mm_set1_epi8(wanted);
-        for (std::size_t offset = 0; offset < MARK_WINDOW_SIZE; offset += vector_size) {
+        auto part_marks = [bytes, wanted_bytes](std::size_t offset) {
             const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset));
-            const auto part_marks =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted_bytes)));
-            marks |= std::uint64_t{part_marks} << offset;
-        }
-        return marks;
+            return std::uint64_t{
+                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted_bytes)))}
+                   << offset;
+        };
+        static_assert(MARK_WINDOW_SIZE == 64, "four vectors of sixteen bytes");
+        return part_marks(0) | part_marks(16) | part_marks(32) | part_marks(48);
     }
 #endif
     for (std::size_t index = 0; index < count; ++index) {

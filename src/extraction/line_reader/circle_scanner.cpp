@@ -59,8 +59,6 @@ bool scan_common_circle_line(std::string_view piece, CircleAttributes& attribute
         r_value == 0 ? 0 : read_short_number(piece.data(), r_value, piece.size(), attributes.r);
     if (r_used != 0) {
         attributes.common_end = static_cast<std::uint8_t>(r_value + r_used);
-        attributes.cx_text = {cx_value, true};
-        attributes.cy_text = {cy_value, true};
         return true;
     }
     attributes = CircleAttributes{};
@@ -81,20 +79,18 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
     std::size_t equals = 1;
     int missing_values = 3;
     // Fills a value from the text after its pattern, if it is still unset,
-    // and keeps where its text starts; true when it takes this one.
+    // and keeps where its text starts and whether it was short.
     auto take_value = [piece, &missing_values](CoordinateField& field, std::size_t value_start,
                                                ValueText& value_text) {
         if (field.found()) {
-            return false;
+            return;
         }
         const bool is_short =
             read_short_number(piece.data(), value_start, piece.size(), field) != 0;
         if (is_short || read_long_value(piece, value_start, field)) {
             value_text = {value_start, is_short};
             --missing_values;
-            return true;
         }
-        return false;
     };
     ValueText r_text;  // not scaled
     while (equals <= last_equals) {
@@ -107,15 +103,13 @@ void scan_circle_line(std::string_view piece, CircleAttributes& attributes) {
             const std::size_t value_start = equals + 2;
             switch (text[equals - 1]) {
                 case 'x':
-                    if (equals >= 2 && text[equals - 2] == 'c' &&
-                        take_value(attributes.cx, value_start, attributes.cx_text)) {
-                        attributes.cx_start = static_cast<std::uint8_t>(value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c') {
+                        take_value(attributes.cx, value_start, attributes.cx_text);
                     }
                     break;
                 case 'y':
-                    if (equals >= 2 && text[equals - 2] == 'c' &&
-                        take_value(attributes.cy, value_start, attributes.cy_text)) {
-                        attributes.cy_start = static_cast<std::uint8_t>(value_start);
+                    if (equals >= 2 && text[equals - 2] == 'c') {
+                        take_value(attributes.cy, value_start, attributes.cy_text);
                     }
                     break;
                 case 'r':

@@ -8,20 +8,19 @@
 
 // The three values of one circle piece, each as its field (the text both
 // lines show of it). A value not found yet has no field: a field of length
-// 0 is the marker of a missing value. Where the texts of cx and cy start
-// is kept for their scaled fields (scaled_number.h). Where the texts stand
-// in the piece (of at most 199 bytes) is also kept for the lost-dots hint:
-// scan_circle_line sets where the texts of the cx and cy values it takes
-// start, scan_common_circle_line where the text of the r value ends; 0
-// where a scan has not set it.
+// 0 is the marker of a missing value. scan_common_circle_line sets where
+// the text of the r value ends (common_end, for the lost-dots hint), which
+// also marks the piece as a common line, whose values are all short;
+// scan_circle_line leaves common_end 0 and sets where the texts of the cx
+// and cy values it takes start and whether they were short (for their
+// scaled fields, scaled_number.h, and for the hint), which no common line
+// needs: for it they stay unset.
 struct CircleAttributes {
     CoordinateField cx;
     CoordinateField cy;
     CoordinateField r;
     ValueText cx_text;
     ValueText cy_text;
-    std::uint8_t cx_start = 0;
-    std::uint8_t cy_start = 0;
     std::uint8_t common_end = 0;
 };
 

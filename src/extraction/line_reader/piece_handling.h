@@ -8,14 +8,24 @@
 #include <string_view>
 
 // Accepts a complete circle whose node line has its coordinates scaled by
-// 10^exponent: their scaled fields are made from their texts in the piece.
+// 10^exponent. A common line's fields, which its short texts made, are
+// written scaled straight into the node line where they can be
+// (ScaledShortField), or else give scaled fields of their own; any other
+// line's scaled fields come from their texts in the piece.
 template <typename Output>
 bool accept_scaled(Output& output, std::string_view piece, const CircleAttributes& circle,
                    unsigned exponent) {
+    const bool common = circle.common_end != 0;
+    if (WORDS_AVAILABLE && common && scales_as_words(circle.cx, exponent) &&
+        scales_as_words(circle.cy, exponent)) [[likely]] {
+        return output.accept(circle.cx, circle.cy, circle.r, ScaledShortField{circle.cx, exponent},
+                             ScaledShortField{circle.cy, exponent});
+    }
+    constexpr ValueText short_text{0, true};
     CoordinateField node_cx;
     CoordinateField node_cy;
-    make_scaled_field(piece, circle.cx_text, circle.cx, exponent, node_cx);
-    make_scaled_field(piece, circle.cy_text, circle.cy, exponent, node_cy);
+    make_scaled_field(piece, common ? short_text : circle.cx_text, circle.cx, exponent, node_cx);
+    make_scaled_field(piece, common ? short_text : circle.cy_text, circle.cy, exponent, node_cy);
     return output.accept(circle.cx, circle.cy, circle.r, node_cx, node_cy);
 }
 

@@ -3,8 +3,8 @@
 #include "extraction/line_reader/byte_words.h"
 #include "position_file/field/byte_word.h"
 #include "position_file/field/coordinate_field.h"
+#include "position_file/field/scaled_short_field.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,48 +41,27 @@ void make_scaled_field_plain(std::string_view number_text, unsigned exponent,
 void scale_short_field_by_thousandths(const CoordinateField& field, unsigned exponent,
                                       CoordinateField& scaled);
 
-// What follows the digits of a short field scaled by 10^exponent, for an
-// exponent of FIELD_DECIMALS or more: the zeros that the decimals do not
-// fill, the point and three zeros ("0.000" at 4), as a word.
-constexpr std::array<std::uint64_t, 4> SCALED_FIELD_ENDS = {word_of(".000"), word_of("0.000"),
-                                                            word_of("00.000"), word_of("000.000")};
-static_assert(FIELD_DECIMALS == 3, "the scaled ends have three decimals");
-
 // The fast way, from the field that a short text made (make_short_field):
 // that text scaled, in the same bytes as the plain way. The field's digits
-// are the text's own, padded with zeros to three decimals: moving its
-// point three places or more leaves a whole number, the digits without the
-// point followed by the zeros still wanted, the point and three zeros, which
-// are two words put one after the other.
+// are the text's own, padded with zeros to three decimals, so moving their
+// point is moving the text's (see ScaledShortField, which writes the
+// result). A value below 1, whose leading zeros the scaled field drops, an
+// exponent below FIELD_DECIMALS and a build without the word tricks take
+// the field's thousandths, scaled.
 inline void scale_short_field(const CoordinateField& field, unsigned exponent,
                               CoordinateField& scaled) {
-    const std::uint64_t word = load_word(field.text);
-    const auto wide = static_cast<std::size_t>(field.length == WIDE_FIELD_WIDTH);
-    // Blanks stand only in front of a field of FIELD_WIDTH characters.
-    const std::size_t blanks = (1 - wide) * static_cast<std::size_t>(field.text[0] == ' ') *
-                               (1 + static_cast<std::size_t>(field.text[1] == ' '));
-    const char first_digit = field.text[blanks];
-    // A first digit 0 is the whole integer part of a value below 1, whose
-    // leading zeros the scaled field drops.
-    if (!WORDS_AVAILABLE || exponent < FIELD_DECIMALS || first_digit == '0') {
+    if (!WORDS_AVAILABLE || !scales_as_words(field, exponent)) {
         scale_short_field_by_thousandths(field, exponent, scaled);
         return;
     }
-    // The bytes before the point, and the three decimals moved onto it.
-    const std::size_t point = FIELD_POINT + wide;
-    const std::uint64_t before_point = (std::uint64_t{1} << (8 * point)) - 1;
-    const std::uint64_t decimals = std::uint64_t{0xffffff} << (8 * point);
-    const std::uint64_t digits = ((word & before_point) | ((word >> 8) & decimals)) >> (8 * blanks);
-    const std::size_t digit_count = point + FIELD_DECIMALS - blanks;
-    store_word(scaled.text, digits);
-    store_word(scaled.text + digit_count, SCALED_FIELD_ENDS[exponent - FIELD_DECIMALS]);
-    scaled.length = digit_count + exponent + 1;
+    scaled.length = static_cast<std::size_t>(
+        copy_field(scaled.text, ScaledShortField{field, exponent}) - scaled.text);
 }
 
 // Where a value's text starts in its piece, and whether it was short (its
-// field made by make_short_field). Set by the scanner with the value's
-// field, and read only for a field found; left uninitialised otherwise, as
-// the scanner's loop runs for every piece.
+// field made by make_short_field). Set by scan_circle_line with the value's
+// field, and read only for a field that it found; left uninitialised
+// otherwise, as the scanner runs for every piece.
 struct ValueText {
     std::size_t start;
     bool is_short;

@@ -24,7 +24,7 @@ bool span_bounds(const Span& span, double& least, double& most) {
     most = span.most;
     if (span.has_keys()) {
         least = std::min(least, key_value(span.least_key));
-        most = std::max(most, key_value(span.most_key));
+        most = std::max(most, key_value(span.most_key()));
     }
     return least <= most;
 }
@@ -45,10 +45,21 @@ void CentreExtent::Span::include_long(const CoordinateField& field) {
     include(field_text_value(field.text, field.length));
 }
 
+void CentreExtent::Span::widen(std::uint64_t key) {
+    if (!has_keys()) {
+        least_key = key;
+        key_range = 0;
+        return;
+    }
+    const std::uint64_t most_so_far = std::max(most_key(), key);
+    least_key = std::min(least_key, key);
+    key_range = most_so_far - least_key;
+}
+
 void CentreExtent::Span::merge(const Span& other) {
     if (other.has_keys()) {
         include_key(other.least_key);
-        include_key(other.most_key);
+        include_key(other.most_key());
     }
     least = std::min(least, other.least);
     most = std::max(most, other.most);

@@ -3,8 +3,10 @@
 #include "position_file/field/byte_word.h"
 #include "position_file/field/coordinate_field.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The box that the accepted circles' centres span: the smallest and largest
@@ -27,18 +29,29 @@ struct CentreBox {
 // "  5.000" < " 12.300" < "999.999" < "2319.100".
 inline std::uint64_t field_key(const CoordinateField& field) {
 #if defined(__GNUC__) && !defined(DRAVIK_PORTABLE)
-    // The word moved up until the field's last byte is its top byte, which
-    // pushes out what lies beyond the field, then its bytes turned round. A
-    // field of seven characters moves one byte, one of eight none.
-    static_assert(FIELD_WIDTH == 7 && WIDE_FIELD_WIDTH == 8);
-    return __builtin_bswap64(load_word(field.text) << (8 * (field.length & 1)));
-#else
+    if constexpr (std::endian::native == std::endian::little) {
+        // The eight bytes that end with the field's last one, turned round:
+        // for a field of eight characters the field itself; for one of
+        // seven, the byte before the text first, which is the top byte of
+        // the field's length (the text follows the length, which is far
+        // below 2^56): the key's top byte is 0. One load and one swap, with
+        // no shift that depends on the width.
+        static_assert(offsetof(CoordinateField, text) == sizeof(CoordinateField::length) &&
+                      sizeof(CoordinateField::length) == WORD_BYTES);
+        static_assert(FIELD_WIDTH + 1 == WIDE_FIELD_WIDTH && WIDE_FIELD_WIDTH == WORD_BYTES);
+        std::uint64_t word = 0;
+        std::memcpy(&word,
+                    reinterpret_cast<const unsigned char*>(&field) +
+                        offsetof(CoordinateField, text) + field.length - WORD_BYTES,
+                    WORD_BYTES);
+        return __builtin_bswap64(word);
+    }
+#endif
     std::uint64_t key = 0;
     for (std::size_t index = 0; index < field.length; ++index) {
         key = (key << 8) | static_cast<unsigned char>(field.text[index]);
     }
     return key;
-#endif
 }
 
 // The value whose field has this key.
@@ -75,25 +88,32 @@ class CentreExtent {
   private:
     // The smallest and largest value on one axis.
     struct Span {
-        // Fields of up to eight characters as their keys (field_key).
+        // Fields of up to eight characters as their keys (field_key): the
+        // least key, and how far above it the most lies. A key within lies
+        // at most key_range above least_key, unsigned: a key below the
+        // least wraps round to more than any range. With no key yet the
+        // least is the largest number, which no field's key reaches (its
+        // bytes are text), and every key lies beyond it.
         std::uint64_t least_key = std::numeric_limits<std::uint64_t>::max();
-        std::uint64_t most_key = 0;
+        std::uint64_t key_range = 0;
         // Every other value.
         double least = std::numeric_limits<double>::infinity();
         double most = -std::numeric_limits<double>::infinity();
 
         [[nodiscard]] bool has_keys() const {
-            return least_key <= most_key;
+            return least_key != std::numeric_limits<std::uint64_t>::max();
         }
-        // A new least or most is rare once a few circles have come.
+        [[nodiscard]] std::uint64_t most_key() const {
+            return least_key + key_range;
+        }
+        // A key outside the keys so far is rare once a few circles have
+        // come: one subtraction and one compare tell it.
         void include_key(std::uint64_t key) {
-            if (key < least_key) [[unlikely]] {
-                least_key = key;
-            }
-            if (key > most_key) [[unlikely]] {
-                most_key = key;
+            if (key - least_key > key_range) [[unlikely]] {
+                widen(key);
             }
         }
+        void widen(std::uint64_t key);  // takes in a key outside the span's
         void include(const CoordinateField& field) {
             if (field.length <= WORD_BYTES) [[likely]] {
                 include_key(field_key(field));

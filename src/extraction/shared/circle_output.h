@@ -36,9 +36,11 @@ class CircleOutputTo {
     }
 
     // The same with the node line's own fields of cx and cy, the scaled
-    // ones: the console shows the drawing's values.
+    // ones, CoordinateFields or ScaledShortFields: the console shows the
+    // drawing's values.
+    template <typename NodeField>
     bool accept(const CoordinateField& cx, const CoordinateField& cy, const CoordinateField& r,
-                const CoordinateField& node_cx, const CoordinateField& node_cy) {
+                const NodeField& node_cx, const NodeField& node_cy) {
         show_progress(cx, cy, r);
         extent_.include(cx, cy);
         ++counts_.positions;

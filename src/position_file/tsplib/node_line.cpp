@@ -12,7 +12,8 @@ inline char* write_line_start(char* out, NodeNumbers& numbers, std::int64_t numb
 }
 
 // Writes the field of cx and a blank; returns the end.
-inline char* write_x_field(char* out, const CoordinateField& cx) {
+template <typename Field>
+char* write_x_field(char* out, const Field& cx) {
     char* cursor = copy_field(out, cx);
     *cursor++ = ' ';
     return cursor;
@@ -24,18 +25,40 @@ inline std::size_t end_line(char* out, char* cursor) {
     return static_cast<std::size_t>(cursor - out);
 }
 
-}  // namespace
-
-std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy) {
+// format_node_tail for fields of either kind.
+template <typename Field>
+std::size_t write_node_tail(char* out, const Field& cx, const Field& cy) {
     char* cursor = write_x_field(out, cx);
     cursor += write_negated_field(cursor, cy);
     return end_line(out, cursor);
 }
 
+// format_node_line for fields of either kind.
+template <typename Field>
+std::size_t write_node_line(char* out, NodeNumbers& numbers, std::int64_t number, const Field& cx,
+                            const Field& cy) {
+    char* const tail = write_line_start(out, numbers, number);
+    return static_cast<std::size_t>(tail - out) + write_node_tail(tail, cx, cy);
+}
+
+}  // namespace
+
+std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy) {
+    return write_node_tail(out, cx, cy);
+}
+
+std::size_t format_node_tail(char* out, const ScaledShortField& cx, const ScaledShortField& cy) {
+    return write_node_tail(out, cx, cy);
+}
+
 std::size_t format_node_line(char* out, NodeNumbers& numbers, std::int64_t number,
                              const CoordinateField& cx, const CoordinateField& cy) {
-    char* const tail = write_line_start(out, numbers, number);
-    return static_cast<std::size_t>(tail - out) + format_node_tail(tail, cx, cy);
+    return write_node_line(out, numbers, number, cx, cy);
+}
+
+std::size_t format_node_line(char* out, NodeNumbers& numbers, std::int64_t number,
+                             const ScaledShortField& cx, const ScaledShortField& cy) {
+    return write_node_line(out, numbers, number, cx, cy);
 }
 
 std::size_t format_node_line_from_negated(char* out, NodeNumbers& numbers, std::int64_t number,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "position_file/field/coordinate_field.h"
+#include "position_file/field/scaled_short_field.h"
 #include "position_file/tsplib/node_numbers.h"
 
 #include <cstddef>
@@ -17,6 +18,11 @@ constexpr std::size_t NODE_LINE_CAPACITY =
 std::size_t format_node_line(char* out, NodeNumbers& numbers, std::int64_t number,
                              const CoordinateField& cx, const CoordinateField& cy);
 
+// The same from the scaled fields of short fields (--scale), written
+// straight from the short fields.
+std::size_t format_node_line(char* out, NodeNumbers& numbers, std::int64_t number,
+                             const ScaledShortField& cx, const ScaledShortField& cy);
+
 // The same line from the fields of cx and of -cy, for a cy of any sign (the
 // XML reader's values may be negative). Returns its length.
 std::size_t format_node_line_from_negated(char* out, NodeNumbers& numbers, std::int64_t number,
@@ -28,6 +34,9 @@ std::size_t format_node_line_from_negated(char* out, NodeNumbers& numbers, std::
 // whose numbers are not known yet are made this way, and numbered later
 // with number_node_tail. Returns its length.
 std::size_t format_node_tail(char* out, const CoordinateField& cx, const CoordinateField& cy);
+
+// The same from the scaled fields of short fields.
+std::size_t format_node_tail(char* out, const ScaledShortField& cx, const ScaledShortField& cy);
 
 // Tails of up to this many bytes are copied whole: SHORT_NODE_TAIL bytes
 // from the tail's start must be readable.

@@ -31,8 +31,9 @@ class PositionFile {
 
     // Appends the node line of one accepted circle, cy written negated.
     // Returns false once a write has failed.
-    bool write_node_line(std::int64_t number, const CoordinateField& cx,
-                         const CoordinateField& cy) {
+    // The fields are CoordinateFields or ScaledShortFields (format_node_line).
+    template <typename Field>
+    bool write_node_line(std::int64_t number, const Field& cx, const Field& cy) {
         char* const line = reserve(NODE_LINE_CAPACITY);
         pending_ += format_node_line(line, numbers_, number, cx, cy);
         return error_ == 0;

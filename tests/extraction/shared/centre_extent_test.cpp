@@ -2,11 +2,13 @@
 // longer fields and the XML reader's values as doubles, boxes merged.
 
 #include "extraction/shared/centre_extent.h"
+#include "extraction/line_reader/short_number.h"
 #include "position_file/field/coordinate_format.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +31,35 @@ TEST(CentreExtent, KeysSortAsTheValues) {
         if (index > 0) {
             EXPECT_LT(field_key(field_of(values[index - 1])), key);
         }
+    }
+}
+
+// A field's key depends on the field's bytes alone: not on what its text
+// held before (a longer field, whose bytes stay beyond the new one's end)
+// nor on the way it was made, formatted from a value or straight from a
+// short text. Each key gives its value back, and the keys sort as the
+// values do.
+TEST(CentreExtent, KeysAreThoseOfTheFieldsBytesAlone) {
+    const std::vector<std::string> texts = {"0",    "0.001",  "5",      "9.999",
+                                            "12.3", "99.99",  "100",    "999.999",
+                                            "1000", "2319.1", "5000.5", "9999.999"};
+    std::uint64_t previous = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const double value = std::stod(text);
+        CoordinateField formatted;
+        format_field(formatted, 123456789.125);  // a long text first
+        format_field(formatted, value);
+        CoordinateField short_field;
+        format_field(short_field, 987654321.5);
+        const std::string piece = text + "\" r=\"1\"/>";
+        ASSERT_NE(read_short_number(piece.data(), 0, piece.size(), short_field), 0U);
+        ASSERT_EQ(short_field.view(), formatted.view());
+        const std::uint64_t key = field_key(formatted);
+        EXPECT_EQ(field_key(short_field), key);
+        EXPECT_DOUBLE_EQ(key_value(key), value);
+        EXPECT_LT(previous, key);
+        previous = key;
     }
 }
 

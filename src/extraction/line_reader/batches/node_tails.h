@@ -16,9 +16,10 @@
 // known. Takes the place of the position file for the batch's circles.
 class NodeTails {
   public:
-    // Keeps the tail of the line; its number comes later.
-    bool write_node_line(std::int64_t /*number*/, const CoordinateField& cx,
-                         const CoordinateField& cy) {
+    // Keeps the tail of the line; its number comes later. The fields are
+    // CoordinateFields or ScaledShortFields (format_node_tail).
+    template <typename Field>
+    bool write_node_line(std::int64_t /*number*/, const Field& cx, const Field& cy) {
         const std::size_t length = format_node_tail(tails_.reserve(NODE_LINE_CAPACITY), cx, cy);
         tails_.commit(length);
         lengths_.push_back(static_cast<std::uint16_t>(length));

@@ -77,8 +77,8 @@ class PieceHints {
                                             bool cut, std::int64_t nodes_before) {
         const CircleMarks marks = mark_circle_text(text);
         counts_.transformed += marks.transformed ? 1 : 0;
-        if (circle.common_end == 0 &&
-            (value_has_unit(text, circle.cx_start) || value_has_unit(text, circle.cy_start))) {
+        if (circle.common_end == 0 && (value_has_unit(text, circle.cx_text.start) ||
+                                       value_has_unit(text, circle.cy_text.start))) {
             ++counts_.with_units;
         }
         count_several(marks, cut);

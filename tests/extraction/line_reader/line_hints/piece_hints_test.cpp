@@ -213,7 +213,8 @@ std::string random_rest(std::mt19937_64& generator) {
 }
 
 // For a common line, the look at its rest alone (common_end set) and the
-// look at the whole piece (common_end 0) count and hand on the same.
+// look at the whole piece, as scan_circle_line leaves it (common_end 0),
+// count and hand on the same.
 TEST(PieceHints, TheRestOfACommonLineIsJudgedAsTheWholePiece) {
     std::vector<std::string> rests = RESTS;
     std::mt19937_64 generator(11);
@@ -228,8 +229,9 @@ TEST(PieceHints, TheRestOfACommonLineIsJudgedAsTheWholePiece) {
             CircleAttributes circle;
             ASSERT_EQ(examine_text(text, circle), PieceKind::CIRCLE);
             ASSERT_EQ(circle.common_end, text.size() - rest.size());
-            CircleAttributes whole = circle;
-            whole.common_end = 0;
+            CircleAttributes whole;
+            scan_circle_line(text, whole);
+            ASSERT_TRUE(is_complete(whole));
             EXPECT_EQ(look_at_node(text, circle), look_at_node(text, whole));
         }
     }
