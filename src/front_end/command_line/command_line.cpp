@@ -1,5 +1,7 @@
 #include "front_end/command_line/command_line.h"
 
+#include "front_end/command_line/scale_factor.h"
+
 #include <getopt.h>
 #include <array>
 #include <charconv>
@@ -65,18 +67,6 @@ bool read_thread_count(std::string_view text, unsigned& count) {
            count <= MAX_THREADS;
 }
 
-// Reads the value of -s: a power of ten from 1 to 10^MOST_SCALE_EXPONENT
-// written in digits, a one and up to that many zeros; stores the power.
-bool read_scale_factor(std::string_view text, unsigned& exponent) {
-    const std::size_t zeros = text.size() - 1;  // text.size() 0 makes it the largest value
-    if (zeros > MOST_SCALE_EXPONENT || text[0] != '1' ||
-        text.find_first_not_of('0', 1) != std::string_view::npos) {
-        return false;
-    }
-    exponent = static_cast<unsigned>(zeros);
-    return true;
-}
-
 CommandLine usage_error(std::string problem) {
     CommandLine command;
     command.action = CommandAction::USAGE_ERROR;
@@ -136,7 +126,9 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
                 }
                 break;
             case 's':
-                if (!read_scale_factor(optarg, command.scale_exponent)) {
+                if (const std::optional<unsigned> exponent = read_scale_factor(optarg)) {
+                    command.scale_exponent = *exponent;
+                } else {
                     return usage_error("invalid scale factor '" + std::string(optarg) +
                                        "' (a power of ten from 1 to 1000000)");
                 }

@@ -1,5 +1,8 @@
 #include "tour_drawer/command/command_line.h"
 
+#include "extraction/shared/circle_writing.h"
+#include "front_end/command_line/scale_factor.h"
+
 #include <getopt.h>
 
 #include <array>
@@ -46,22 +49,6 @@ std::string option_name(int option_character) {
     }
 }
 
-// A power of ten from 1 to MOST_SCALE, in decimal digits.
-std::optional<std::uint32_t> scale_of(std::string_view text) {
-    std::uint32_t scale = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, scale);
-    if (error != std::errc{} || stop != end || scale == 0 || scale > MOST_SCALE) {
-        return std::nullopt;
-    }
-    for (std::uint32_t power = 1; power <= MOST_SCALE; power *= 10) {
-        if (scale == power) {
-            return scale;
-        }
-    }
-    return std::nullopt;
-}
-
 // A finite number above 0, as from_chars reads it.
 std::optional<double> positive_number_of(std::string_view text) {
     double value = 0;
@@ -86,11 +73,11 @@ std::optional<std::string> take_value(int option_character, std::string_view val
     const std::string invalid = "argument " + option_name(option_character) + ": invalid value '" +
                                 std::string(value) + "' ";
     if (option_character == 's') {
-        const std::optional<std::uint32_t> scale = scale_of(value);
-        if (!scale) {
+        const std::optional<unsigned> exponent = read_scale_factor(value);
+        if (!exponent) {
             return invalid + "(a power of ten from 1 to 1000000)";
         }
-        command.scale = *scale;
+        command.scale = static_cast<std::uint32_t>(SCALE_FACTORS[*exponent]);
         return std::nullopt;
     }
     const std::optional<double> number = positive_number_of(value);
