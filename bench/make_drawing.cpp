@@ -11,6 +11,8 @@
 //
 // Without options: the 1000 × 1000 canvas, two decimals, no indentation.
 
+#include "random_sequence.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -33,16 +35,6 @@ struct DrawingShape {
     bool drop_zeros = false;
     std::uint64_t indent = 0;
 };
-
-// The splitmix64 generator: a fixed sequence for a fixed seed, on every
-// compiler and library.
-std::uint64_t next_random(std::uint64_t& state) {
-    state += 0x9e3779b97f4a7c15;
-    std::uint64_t mixed = state;
-    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
-    return mixed ^ (mixed >> 31);
-}
 
 // A whole number from lowest to highest, both included.
 std::uint64_t random_between(std::uint64_t& state, std::uint64_t lowest, std::uint64_t highest) {

@@ -16,6 +16,8 @@
 // tour's forms are those the drawer reads: a TSPLIB tour as LKH writes it
 // (the default), a plain list of the node numbers, or linkern's edge list.
 
+#include "random_sequence.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,15 +49,6 @@ struct Node {
     std::int64_t x;  // thousandths
     std::int64_t y;
 };
-
-// The splitmix64 generator: a fixed sequence for a fixed seed.
-std::uint64_t next_random(std::uint64_t& state) {
-    state += 0x9e3779b97f4a7c15;
-    std::uint64_t mixed = state;
-    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
-    return mixed ^ (mixed >> 31);
-}
 
 // A whole number from 0 to below `bound`.
 std::uint64_t random_below(std::uint64_t& state, std::uint64_t bound) {

@@ -9,29 +9,6 @@ bool is_digit(char character) {
     return character >= '0' && character <= '9';
 }
 
-// Writes the field of a whole number of thousandths, as "%7.3f" writes
-// that value: at least one integer digit, the point, three decimals,
-// blanks in front up to FIELD_WIDTH.
-void write_thousandths_field(std::uint64_t thousandths, CoordinateField& field) {
-    char digits[32];
-    char* const end = digits + sizeof digits;
-    char* cursor = end;
-    for (std::size_t decimal = 0; decimal < FIELD_DECIMALS; ++decimal) {
-        *--cursor = static_cast<char>('0' + thousandths % 10);
-        thousandths /= 10;
-    }
-    *--cursor = '.';
-    do {
-        *--cursor = static_cast<char>('0' + thousandths % 10);
-        thousandths /= 10;
-    } while (thousandths != 0);
-    while (end - cursor < static_cast<std::ptrdiff_t>(FIELD_WIDTH)) {
-        *--cursor = ' ';
-    }
-    field.length = static_cast<std::size_t>(end - cursor);
-    std::memcpy(field.text, cursor, field.length);
-}
-
 }  // namespace
 
 std::string moved_point_text(std::string_view number_text, unsigned exponent) {
@@ -73,7 +50,7 @@ void scale_short_field_by_thousandths(const CoordinateField& field, unsigned exp
     for (unsigned power = 0; power < exponent; ++power) {
         thousandths *= 10;
     }
-    write_thousandths_field(thousandths, scaled);
+    scaled.length = format_thousandths(scaled.text, thousandths);
 }
 
 std::string_view number_run(std::string_view piece, std::size_t start) {

@@ -143,6 +143,13 @@ std::size_t format_coordinate(char* out, double value) {
     return format_coordinate_by_to_chars(out, value);
 }
 
+std::size_t format_thousandths(char* out, std::uint64_t thousandths) {
+    if (thousandths < SMALL_UNITS * FIELD_SCALE) {
+        return write_small_field(out, false, thousandths);
+    }
+    return write_large_field(out, false, thousandths);
+}
+
 std::size_t format_coordinate_by_to_chars(char* out, double value) {
     const auto result = std::to_chars(out, out + COORDINATE_TEXT_CAPACITY, value,
                                       std::chars_format::fixed, static_cast<int>(FIELD_DECIMALS));

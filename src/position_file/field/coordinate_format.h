@@ -3,6 +3,7 @@
 #include "position_file/field/coordinate_field.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // Writes a value as printf's "%7.3f" does, whatever the locale: rounded to
 // FIELD_DECIMALS decimals from the exact value of the double (ties to even),
@@ -15,6 +16,10 @@ std::size_t format_coordinate(char* out, double value);
 inline void format_field(CoordinateField& field, double value) {
     field.length = format_coordinate(field.text, value);
 }
+
+// Writes the field of a value that is a whole number of thousandths, not
+// negative, as format_coordinate writes that value. Returns the length.
+std::size_t format_thousandths(char* out, std::uint64_t thousandths);
 
 // The same text, always made by std::to_chars; the reference for the above.
 std::size_t format_coordinate_by_to_chars(char* out, double value);
