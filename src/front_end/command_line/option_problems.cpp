@@ -1,5 +1,7 @@
 #include "front_end/command_line/option_problems.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_long_option(std::string_view argument) {
@@ -13,13 +15,10 @@ std::string long_option_name(std::string_view argument) {
 
 // Whether `option_character` is a long option's that takes no value.
 bool takes_no_value(int option_character, std::span<const option> options) {
-    for (const option& entry : options) {
-        if (entry.name != nullptr && entry.val == option_character &&
-            entry.has_arg == no_argument) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(options, [option_character](const option& entry) {
+        return entry.name != nullptr && entry.val == option_character &&
+               entry.has_arg == no_argument;
+    });
 }
 
 // The long options whose names `written` (without its dashes) begins, if

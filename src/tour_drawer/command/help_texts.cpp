@@ -1,6 +1,6 @@
 #include "tour_drawer/command/help_texts.h"
 
-#include "front_end/command_line/help_texts.h"
+#include "front_end/command_line/shared_texts.h"
 
 #include <string>
 
