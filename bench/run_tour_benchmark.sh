@@ -8,7 +8,9 @@
 # RUNS runs (7 unless set), measured side by side, round after round. Then,
 # once each, random tours of 10,000 to 40,000 nodes, whose edges cross about
 # a tenth of all pairs: their count takes time that grows with the square of
-# the nodes. Ends with status 1 when a target is missed.
+# the nodes up to the drawer's bound on its tests (quality/tour_quality.h),
+# where the report says "at least N crossings". Ends with status 1 when a
+# target is missed.
 #
 #     bash bench/run_tour_benchmark.sh
 #
@@ -113,7 +115,7 @@ for name in "${names[@]}"; do
 done
 
 echo
-echo "random tours, once each (the crossing count grows with the square of the nodes):"
+echo "random tours, once each (the crossing count grows with the square of the nodes, up to its bound):"
 for random_count in "${random_counts[@]}"; do
     figures=$("$time_command" /dev/null "$drawer" "random-$random_count.tsp" \
         "random-$random_count.tour" random.svg 2>random.quality)

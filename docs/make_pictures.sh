@@ -3,7 +3,8 @@
 #   heart-dots.png   the stipple drawing, examples/heart.svg
 #   heart-line.png   LKH-3's tour of it, examples/heart.lkh.tour, drawn as one
 #                    line by dravik-tour-svg through examples/heart.positions.tsp
-# Both are drawn in the drawing's own frame, 600 by 560 pixels, on white.
+# Both are drawn in the drawing's own frame, 600 by 560 pixels, on white, the
+# line 1 unit wide.
 #
 #     bash docs/make_pictures.sh [DIRECTORY]
 #
@@ -31,7 +32,7 @@ mkdir -p "$output"
 # The line's own size and view box are its extent; the drawing's frame
 # instead puts the line exactly where the dots are, at the same scale.
 frame=$(grep -o -m 1 'width="[0-9]*" height="[0-9]*" viewBox="[^"]*"' examples/heart.svg)
-"$drawer" examples/heart.positions.tsp examples/heart.lkh.tour "$scratch/line.svg"
+"$drawer" --stroke-width=1 examples/heart.positions.tsp examples/heart.lkh.tour "$scratch/line.svg"
 sed "s/width=\"[^\"]*\" height=\"[^\"]*\" viewBox=\"[^\"]*\"/$frame/" "$scratch/line.svg" \
     >"$scratch/heart-line.svg"
 

@@ -5,6 +5,7 @@
 #include "extraction/drawing_sources/standard_input_source.h"
 #include "front_end/command_line/command_line.h"
 #include "front_end/command_line/help_texts.h"
+#include "front_end/command_line/option_problems.h"
 #include "front_end/messages/error_lines.h"
 #include "front_end/messages/lost_dots_hint.h"
 #include "front_end/messages/solver_limit_warning.h"
@@ -236,6 +237,16 @@ int show_text(std::string_view text) {
     return EXIT_SUCCEEDED;
 }
 
+// Refuses a command line with a wrong option as GNU programs do: the
+// problem and where to find help on standard error, nothing on the
+// console, which is not even cleared.
+int refuse_options(const CommandLine& command) {
+    StandardError notes;
+    notes.note(usage_problem_line(command.problem));
+    notes.note(try_help_line("dravik"));
+    return EXIT_USAGE;
+}
+
 // The banner that starts every run on the console, cleared first on a
 // terminal.
 void show_banner(Console& console) {
@@ -285,6 +296,9 @@ int run_dravik(int argument_count, char* const* arguments) {
     }
     if (command.action == CommandAction::SHOW_VERSION) {
         return show_text(version_text());
+    }
+    if (command.action == CommandAction::OPTION_ERROR) {
+        return refuse_options(command);
     }
     handle_interrupt_signals();
     // While the position file takes standard output, the console texts go

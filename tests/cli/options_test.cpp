@@ -4,6 +4,7 @@
 
 #include "front_end/command_line/help_texts.h"
 #include "support/expected_errors.h"
+#include "support/gnu_texts.h"
 #include "support/program_run.h"
 #include "support/random_drawing.h"
 #include "support/started_program.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,7 @@ std::string run_start(const std::string& name) {
 // -h and -V print their texts and nothing else, and touch no file, not even
 // one named like the option.
 TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
-    const std::string version = std::string("dravik ") + DRAVIK_VERSION +
-                                "\nCopyright (c) 2026 the dravik authors\nMIT licence\n";
+    const std::string version = std::string("dravik ") + DRAVIK_VERSION + "\n" + VERSION_TAIL;
     struct TextCase {
         std::vector<std::string> arguments;
         std::string output;
@@ -79,15 +80,18 @@ TEST(Options, HelpAndVersionPrintTheirTextsAndExit) {
                   (std::vector<std::string>{"--help", "drawing.svg"}));
     }
     EXPECT_TRUE(help_text().starts_with("Usage: dravik [OPTION]... DRAWING\n"));
+    EXPECT_TRUE(
+        help_text().ends_with("\nReport bugs to: <dravik-developers@users.noreply.github.com>\n"));
+    EXPECT_EQ(help_text_columns(help_text()), std::set<std::size_t>{22});
     for (const char* option : {"-o, --output=FILE", "-x, --xml", "-s, --scale=FACTOR",
                                "-q, --quiet", "-h, --help", "-V, --version"}) {
         EXPECT_NE(help_text().find(option), std::string_view::npos) << option;
     }
 }
 
-// A wrong command line: the console's usage text as ever, a line on
+// A wrong number of drawings: the console's usage text as ever, a line on
 // standard error that names the problem, exit status 2, no file touched.
-TEST(Options, WrongCommandLineNamesTheProblem) {
+TEST(Options, WrongDrawingCountShowsTheUsage) {
     struct ProblemCase {
         std::vector<std::string> arguments;
         std::string error_line;
@@ -99,19 +103,6 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
         {{"-o", "-"}, "missing drawing operand"},
         {{"-o", "-", "drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
         {{"drawing.svg", "other.svg"}, "extra operand 'other.svg'"},
-        {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
-        {{"-k", "drawing.svg"}, "invalid option -- 'k'"},
-        {{"--quiet=1", "drawing.svg"}, "option '--quiet' doesn't allow an argument"},
-        {{"drawing.svg", "-o"}, "option requires an argument -- 'o'"},
-        {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
-        {{"--help=1"}, "option '--help' doesn't allow an argument"},
-        {{"-T", "many", "drawing.svg"}, "invalid number of threads 'many' (0 to 256)"},
-        {{"-s", "2", "drawing.svg"}, "invalid scale factor '2' (a power of ten from 1 to 1000000)"},
-        {{"--scale=1e3", "drawing.svg"},
-         "invalid scale factor '1e3' (a power of ten from 1 to 1000000)"},
-        {{"drawing.svg", "--scale=10000000"},
-         "invalid scale factor '10000000' (a power of ten from 1 to 1000000)"},
-        {{"drawing.svg", "-s"}, "option requires an argument -- 's'"},
     };
     for (const ProblemCase& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.arguments));
@@ -122,6 +113,50 @@ TEST(Options, WrongCommandLineNamesTheProblem) {
         EXPECT_EQ(result.output, BANNER + USAGE_END);
         EXPECT_EQ(result.error_output, "dravik: " + row.error_line + "\n");
         EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+    }
+}
+
+// A wrong option: the problem and where to find help on standard error,
+// nothing on standard output (no banner, no cleared screen), exit status 2,
+// no file touched.
+TEST(Options, WrongOptionIsToldTheGnuWay) {
+    struct ProblemCase {
+        std::vector<std::string> arguments;
+        std::string error_line;
+    };
+    const std::vector<ProblemCase> cases = {
+        {{"--bogus", "drawing.svg"}, "unrecognized option '--bogus'"},
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"-k", "drawing.svg"}, "invalid option -- 'k'"},
+        {{"--quiet=1", "drawing.svg"}, "option '--quiet' doesn't allow an argument"},
+        {{"drawing.svg", "-o"}, "option requires an argument -- 'o'"},
+        {{"drawing.svg", "--output"}, "option '--output' requires an argument"},
+        {{"-o", "-", "drawing.svg", "--bogus"}, "unrecognized option '--bogus'"},
+        {{"--help=1"}, "option '--help' doesn't allow an argument"},
+        {{"-T", "many", "drawing.svg"}, "invalid number of threads 'many' (0 to 256)"},
+        {{"-s", "2", "drawing.svg"}, "invalid scale factor '2' (a power of ten from 1 to 1000000)"},
+        {{"--scale=1e3", "drawing.svg"},
+         "invalid scale factor '1e3' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "--scale=10000000"},
+         "invalid scale factor '10000000' (a power of ten from 1 to 1000000)"},
+        {{"drawing.svg", "-s"}, "option requires an argument -- 's'"},
+        {{"drawing.svg", "other.svg", "-k"}, "invalid option -- 'k'"},
+    };
+    for (const ProblemCase& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        write_file(scratch.file("drawing.svg"), CIRCLES);
+        for (const bool terminal : {false, true}) {
+            SCOPED_TRACE(terminal ? "on a terminal" : "to a pipe");
+            RunOptions options;
+            options.output_to_terminal = terminal;
+            const ProgramResult result = run_dravik(scratch.path(), row.arguments, options);
+            EXPECT_EQ(result.exit_status, 2);
+            EXPECT_EQ(result.output, "");
+            EXPECT_EQ(result.error_output, "dravik: " + row.error_line +
+                                               "\nTry 'dravik --help' for more information.\n");
+            EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{"drawing.svg"});
+        }
     }
 }
 

@@ -85,7 +85,8 @@ TEST(Quiet, SilencesProgressLinesAndHintsOnly) {
     }
 }
 
-// Failures still speak: on standard error and on the console.
+// Failures still speak: on standard error, and on the console but for a
+// wrong option.
 TEST(Quiet, FailuresStillSpeak) {
     const ScratchDirectory scratch;
     const ProgramResult missing = run_dravik(scratch.path(), {"-q", "missing.svg"});
@@ -96,7 +97,8 @@ TEST(Quiet, FailuresStillSpeak) {
     const ProgramResult usage = run_dravik(scratch.path(), {"-q", "-s", "5", "missing.svg"});
     EXPECT_EQ(usage.exit_status, 2);
     EXPECT_EQ(usage.error_output,
-              "dravik: invalid scale factor '5' (a power of ten from 1 to 1000000)\n");
+              "dravik: invalid scale factor '5' (a power of ten from 1 to 1000000)\n"
+              "Try 'dravik --help' for more information.\n");
 }
 
 // With the file on standard output, the console goes to standard error, as

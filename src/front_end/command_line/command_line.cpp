@@ -1,5 +1,6 @@
 #include "front_end/command_line/command_line.h"
 
+#include "front_end/command_line/option_problems.h"
 #include "front_end/command_line/scale_factor.h"
 
 #include <getopt.h>
@@ -26,39 +27,6 @@ const std::array<option, 8> LONG_OPTIONS = {{
     {nullptr, 0, nullptr, 0},
 }};
 
-bool is_long_option(std::string_view argument) {
-    return argument.substr(0, 2) == "--";
-}
-
-// The long option's name as written, without a value after '='.
-std::string long_option_name(std::string_view argument) {
-    return std::string(argument.substr(0, argument.find('=')));
-}
-
-// What getopt_long's own message would say for a '?' from the argument
-// it stopped at.
-std::string unknown_option_problem(int option_character, std::string_view argument) {
-    if (option_character == 0) {
-        return "unrecognized option '" + std::string(argument) + "'";
-    }
-    // A known option character here means a long option given a value it
-    // does not take, such as --help=yes.
-    if (option_character == 'h' || option_character == 'q' || option_character == 'x' ||
-        option_character == 'V') {
-        return "option '" + long_option_name(argument) + "' doesn't allow an argument";
-    }
-    return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
-}
-
-// The same for a ':', an option whose value is missing.
-std::string missing_value_problem(int option_character, std::string_view argument) {
-    if (is_long_option(argument)) {
-        return "option '" + long_option_name(argument) + "' requires an argument";
-    }
-    return "option requires an argument -- '" +
-           std::string(1, static_cast<char>(option_character)) + "'";
-}
-
 // Reads the value of -T: a decimal count from 0 to MAX_THREADS, digits only.
 bool read_thread_count(std::string_view text, unsigned& count) {
     const char* const end = text.data() + text.size();
@@ -70,6 +38,13 @@ bool read_thread_count(std::string_view text, unsigned& count) {
 CommandLine usage_error(std::string problem) {
     CommandLine command;
     command.action = CommandAction::USAGE_ERROR;
+    command.problem = std::move(problem);
+    return command;
+}
+
+CommandLine option_error(std::string problem) {
+    CommandLine command;
+    command.action = CommandAction::OPTION_ERROR;
     command.problem = std::move(problem);
     return command;
 }
@@ -121,22 +96,22 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
                 break;
             case 'T':
                 if (!read_thread_count(optarg, command.threads)) {
-                    return usage_error("invalid number of threads '" + std::string(optarg) +
-                                       "' (0 to " + std::to_string(MAX_THREADS) + ")");
+                    return option_error("invalid number of threads '" + std::string(optarg) +
+                                        "' (0 to " + std::to_string(MAX_THREADS) + ")");
                 }
                 break;
             case 's':
                 if (const std::optional<unsigned> exponent = read_scale_factor(optarg)) {
                     command.scale_exponent = *exponent;
                 } else {
-                    return usage_error("invalid scale factor '" + std::string(optarg) +
-                                       "' (a power of ten from 1 to 1000000)");
+                    return option_error("invalid scale factor '" + std::string(optarg) +
+                                        "' (a power of ten from 1 to 1000000)");
                 }
                 break;
             case ':':
-                return usage_error(missing_value_problem(optopt, argument));
+                return option_error(missing_value_problem(optopt, argument));
             default:
-                return usage_error(unknown_option_problem(optopt, argument));
+                return option_error(unknown_option_problem(optopt, argument, LONG_OPTIONS));
         }
     }
 }

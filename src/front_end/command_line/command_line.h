@@ -17,7 +17,8 @@ enum class CommandAction {
     CONVERT,       // convert `drawing`
     SHOW_HELP,     // -h or --help came first
     SHOW_VERSION,  // -V or --version came first
-    USAGE_ERROR,   // an unknown option, a missing value or a wrong operand count
+    OPTION_ERROR,  // an unknown option, or an option's value missing or wrong
+    USAGE_ERROR,   // a wrong number of drawings
 };
 
 struct CommandLine {
@@ -29,7 +30,7 @@ struct CommandLine {
     unsigned threads = 0;                  // -T N: threads of the run; 0 picks for the machine
     unsigned scale_exponent = 0;           // -s FACTOR: the node lines' coordinates times 10^this
     bool quiet = false;                    // -q: no hints, no progress lines
-    std::string problem;                   // for USAGE_ERROR: what is wrong, for standard error
+    std::string problem;  // for OPTION_ERROR and USAGE_ERROR: what is wrong, for standard error
 };
 
 // The most threads -T takes.

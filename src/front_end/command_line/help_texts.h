@@ -1,5 +1,7 @@
 #pragma once
 
+#include "front_end/command_line/shared_texts.h"
+
 #include <string_view>
 
 // What -h/--help and -V/--version print on standard output.

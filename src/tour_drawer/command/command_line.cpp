@@ -1,6 +1,7 @@
 #include "tour_drawer/command/command_line.h"
 
 #include "extraction/shared/circle_writing.h"
+#include "front_end/command_line/option_problems.h"
 #include "front_end/command_line/scale_factor.h"
 
 #include <getopt.h>
@@ -33,22 +34,6 @@ const std::array<option, 6> LONG_OPTIONS = {{
 
 constexpr std::array<const char*, 3> OPERAND_NAMES = {"POSITIONS", "TOUR", "OUTPUT.svg"};
 
-// How a problem names an option: "-s/--scale", "--width".
-std::string option_name(int option_character) {
-    switch (option_character) {
-        case 'h':
-            return "-h/--help";
-        case 'V':
-            return "-V/--version";
-        case 's':
-            return "-s/--scale";
-        case STROKE_WIDTH:
-            return "--stroke-width";
-        default:
-            return "--width";
-    }
-}
-
 // A finite number above 0, as from_chars reads it.
 std::optional<double> positive_number_of(std::string_view text) {
     double value = 0;
@@ -70,20 +55,19 @@ DrawerCommand usage_error(std::string problem) {
 // Takes the option's value into the command; gives the problem, if any.
 std::optional<std::string> take_value(int option_character, std::string_view value,
                                       DrawerCommand& command) {
-    const std::string invalid = "argument " + option_name(option_character) + ": invalid value '" +
-                                std::string(value) + "' ";
+    const std::string quoted = " '" + std::string(value) + "' ";
     if (option_character == 's') {
         const std::optional<unsigned> exponent = read_scale_factor(value);
         if (!exponent) {
-            return invalid + "(a power of ten from 1 to 1000000)";
+            return "invalid scale factor" + quoted + "(a power of ten from 1 to 1000000)";
         }
         command.scale = static_cast<std::uint32_t>(SCALE_FACTORS[*exponent]);
         return std::nullopt;
     }
     const std::optional<double> number = positive_number_of(value);
     if (!number) {
-        return invalid +
-               (option_character == WIDTH ? "(a number of pixels above 0)" : "(a number above 0)");
+        return option_character == WIDTH ? "invalid width" + quoted + "(a number of pixels above 0)"
+                                         : "invalid stroke width" + quoted + "(a number above 0)";
     }
     if (option_character == WIDTH) {
         command.style.width_pixels = *number;
@@ -93,47 +77,21 @@ std::optional<std::string> take_value(int option_character, std::string_view val
     return std::nullopt;
 }
 
-// What is wrong with an option that getopt_long answered with '?'.
-std::string unknown_option_problem(int option_character, std::string_view argument) {
-    if (option_character == 0) {
-        return "unrecognized arguments: " + std::string(argument);
-    }
-    // A known option character here means a long option given a value it
-    // does not take, such as --help=yes.
-    if (option_character == 'h' || option_character == 'V') {
-        const std::size_t equals = argument.find('=');
-        return "argument " + option_name(option_character) + ": ignored explicit argument '" +
-               std::string(argument.substr(equals == std::string_view::npos ? argument.size()
-                                                                            : equals + 1)) +
-               "'";
-    }
-    return "unrecognized arguments: -" + std::string(1, static_cast<char>(option_character));
-}
-
 // Takes the operands left after the options: exactly three.
 DrawerCommand take_operands(DrawerCommand command, int argument_count, char* const* arguments,
                             int first_operand) {
     const int operands = argument_count - first_operand;
+    if (operands == 0) {
+        return usage_error("missing " + std::string(OPERAND_NAMES[0]) + ", " + OPERAND_NAMES[1] +
+                           " and " + OPERAND_NAMES[2] + " operands");
+    }
     if (operands < 3) {
-        std::string missing;
-        for (auto index = static_cast<std::size_t>(operands); index < OPERAND_NAMES.size();
-             ++index) {
-            if (!missing.empty()) {
-                missing += ", ";
-            }
-            missing += OPERAND_NAMES[index];
-        }
-        return usage_error("the following arguments are required: " + missing);
+        return usage_error("missing " +
+                           std::string(OPERAND_NAMES[static_cast<std::size_t>(operands)]) +
+                           " operand after '" + arguments[argument_count - 1] + "'");
     }
     if (operands > 3) {
-        std::string extra;
-        for (int index = first_operand + 3; index < argument_count; ++index) {
-            if (!extra.empty()) {
-                extra += ' ';
-            }
-            extra += arguments[index];
-        }
-        return usage_error("unrecognized arguments: " + extra);
+        return usage_error("extra operand '" + std::string(arguments[first_operand + 3]) + "'");
     }
     command.action = DrawerAction::DRAW;
     command.positions = arguments[first_operand];
@@ -171,9 +129,9 @@ DrawerCommand parse_drawer_command(int argument_count, char* const* arguments) {
                 }
                 break;
             case ':':
-                return usage_error("argument " + option_name(optopt) + ": expected one argument");
+                return usage_error(missing_value_problem(optopt, argument));
             default:
-                return usage_error(unknown_option_problem(optopt, argument));
+                return usage_error(unknown_option_problem(optopt, argument, LONG_OPTIONS));
         }
     }
 }

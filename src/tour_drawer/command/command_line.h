@@ -38,6 +38,7 @@ constexpr const char* DRAWING_TO_STANDARD_OUTPUT = "-";
 
 // Reads the arguments (argument 0 is the program). The options are taken in
 // order: help, version or the first problem ends the reading there. The
-// problems are worded as the drawer has always worded them ("unrecognized
-// arguments: --colour", "the following arguments are required: OUTPUT.svg").
+// problems are worded as getopt_long and dravik word theirs ("unrecognized
+// option '--colour'", "missing OUTPUT.svg operand after 'tour.txt'",
+// "extra operand 'd'").
 DrawerCommand parse_drawer_command(int argument_count, char* const* arguments);

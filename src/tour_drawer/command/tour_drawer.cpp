@@ -1,10 +1,12 @@
 #include "tour_drawer/command/tour_drawer.h"
 
+#include "front_end/command_line/option_problems.h"
 #include "front_end/signals/interrupt_signals.h"
 #include "tour_drawer/command/command_line.h"
 #include "tour_drawer/command/drawing_output.h"
 #include "tour_drawer/command/help_texts.h"
 #include "tour_drawer/problem/problem_reader.h"
+#include "tour_drawer/quality/scaled_units.h"
 #include "tour_drawer/quality/tour_quality.h"
 #include "tour_drawer/tour/tour_reader.h"
 
@@ -19,10 +21,17 @@ constexpr int EXIT_DRAWN = 0;
 constexpr int EXIT_FAULT = 1;
 constexpr int EXIT_USAGE = 2;
 
+constexpr const char* PROGRAM = "dravik-tour-svg";
+
+// Writes the line to standard error.
+void write_error_line(const std::string& line) {
+    const std::string text = line + "\n";
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));
+}
+
 // Writes the line, with the program's name in front, to standard error.
 void tell(const std::string& line) {
-    const std::string text = "dravik-tour-svg: " + line + "\n";
-    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));
+    write_error_line(std::string(PROGRAM) + ": " + line);
 }
 
 int print_text(std::string_view text) {
@@ -61,14 +70,17 @@ int draw(const DrawerCommand& command) {
     if (!vertices) {
         return EXIT_FAULT;
     }
-    // The drawing is written before the crossings are counted: on a tour of
-    // very many crossings the count takes long, and the drawing is there.
+    // The drawing is written before the crossings are counted, which may
+    // take a second on a tour of very many crossings.
     if (const auto fault =
             write_drawing(command.output, tour_svg(*vertices, command.scale, command.style))) {
         tell(*fault);
         return EXIT_FAULT;
     }
     tell(quality_text(measure_tour(*vertices, command.scale)));
+    if (const auto note = scaled_units_note(*vertices, command.scale)) {
+        tell(*note);
+    }
     return EXIT_DRAWN;
 }
 
@@ -85,7 +97,8 @@ int run_tour_drawer(int argument_count, char** arguments) {
         case DrawerAction::SHOW_VERSION:
             return print_text(version_text());
         case DrawerAction::USAGE_ERROR:
-            tell(command.problem + " (usage: " + std::string(usage_text()) + "; see --help)");
+            tell(command.problem);
+            write_error_line(try_help_line(PROGRAM));
             return EXIT_USAGE;
         case DrawerAction::DRAW:
             break;

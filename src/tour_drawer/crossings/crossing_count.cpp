@@ -64,71 +64,114 @@ CellEdges edges_by_cell(const GridFrame& frame, std::span<const Point> vertices)
     return cells;
 }
 
+// A count under way: tests pairs of edges until the bound is reached.
+class BoundedCount {
+  public:
+    BoundedCount(std::span<const Point> vertices, std::uint64_t most_pair_tests)
+        : vertices_(vertices), most_pair_tests_(most_pair_tests) {}
+
+    // Tests edges `first` < `second`, once the pair is known to need a
+    // test; false (and nothing tested) when the bound is reached.
+    bool test(std::size_t first, std::size_t second) {
+        if (result_.pairs_tested == most_pair_tests_) {
+            result_.complete = false;
+            return false;
+        }
+        ++result_.pairs_tested;
+        const std::size_t count = vertices_.size();
+        if (!are_tour_neighbours(first, second, count) &&
+            segments_meet(vertices_[first], vertices_[next_vertex(first, count)], vertices_[second],
+                          vertices_[next_vertex(second, count)])) {
+            ++result_.crossings;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool stopped() const {
+        return !result_.complete;
+    }
+    [[nodiscard]] const CrossingCount& result() const {
+        return result_;
+    }
+
+  private:
+    std::span<const Point> vertices_;
+    std::uint64_t most_pair_tests_;
+    CrossingCount result_;
+};
+
 // The crossings: for each edge, the later edges in the cells it passes,
 // each tested the first time it is met.
 template <typename Product>
-std::uint64_t count_in_grid(const GridFrame& frame, std::span<const Point> vertices) {
+CrossingCount count_in_grid(const GridFrame& frame, std::span<const Point> vertices,
+                            std::uint64_t most_pair_tests) {
     const std::size_t count = vertices.size();
     const CellEdges cells = edges_by_cell<Product>(frame, vertices);
     // tested[j] == i + 1 once the pair of edges i < j has been tested.
     std::vector<std::uint32_t> tested(count, 0);
-    std::uint64_t crossings = 0;
-    for (std::size_t first = 0; first < count; ++first) {
-        const Point& a = vertices[first];
-        const Point& b = vertices[next_vertex(first, count)];
+    BoundedCount counting(vertices, most_pair_tests);
+    for (std::size_t first = 0; first < count && !counting.stopped(); ++first) {
         const auto mark = static_cast<std::uint32_t>(first + 1);
-        for_each_cell<Product>(frame, a, b, [&](std::uint32_t cell) {
-            // The cell's edges after `first`, from the last one down.
-            for (std::uint32_t at = cells.starts[cell + 1]; at > cells.starts[cell];) {
-                const std::uint32_t second = cells.edges[--at];
-                if (second <= first) {
-                    break;
-                }
-                if (tested[second] == mark) {
-                    continue;
-                }
-                tested[second] = mark;
-                if (!are_tour_neighbours(first, second, count) &&
-                    segments_meet(a, b, vertices[second], vertices[next_vertex(second, count)])) {
-                    ++crossings;
-                }
-            }
-        });
+        for_each_cell<Product>(frame, vertices[first], vertices[next_vertex(first, count)],
+                               [&](std::uint32_t cell) {
+                                   // The cell's edges after `first`, from the last one down.
+                                   for (std::uint32_t at = cells.starts[cell + 1];
+                                        at > cells.starts[cell] && !counting.stopped();) {
+                                       const std::uint32_t second = cells.edges[--at];
+                                       if (second <= first) {
+                                           break;
+                                       }
+                                       if (tested[second] != mark && counting.test(first, second)) {
+                                           tested[second] = mark;
+                                       }
+                                   }
+                               });
     }
-    return crossings;
+    return counting.result();
+}
+
+CrossingCount count_pairwise(std::span<const Point> vertices, std::uint64_t most_pair_tests) {
+    const std::size_t count = vertices.size();
+    BoundedCount counting(vertices, most_pair_tests);
+    for (std::size_t first = 0; first < count; ++first) {
+        for (std::size_t second = first + 1; second < count; ++second) {
+            if (!counting.test(first, second)) {
+                return counting.result();
+            }
+        }
+    }
+    return counting.result();
+}
+
+CrossingCount count_grid(std::span<const Point> vertices, std::uint64_t most_pair_tests) {
+    if (vertices.empty()) {
+        return {};
+    }
+    const std::uint64_t most_visits = std::min(
+        MOST_VISITS_PER_EDGE * vertices.size() + MOST_VISITS_OF_A_SMALL_TOUR, MOST_VISITS_INDEXED);
+    const GridFrame frame = frame_for_tour(vertices, most_visits);
+    return frame.narrow ? count_in_grid<std::int64_t>(frame, vertices, most_pair_tests)
+                        : count_in_grid<WideProduct>(frame, vertices, most_pair_tests);
 }
 
 }  // namespace
 
 std::uint64_t count_crossings(std::span<const Point> vertices) {
+    return count_crossings_within(vertices, NO_TEST_BOUND).crossings;
+}
+
+CrossingCount count_crossings_within(std::span<const Point> vertices,
+                                     std::uint64_t most_pair_tests) {
     if (vertices.size() < FEWEST_EDGES_FOR_THE_GRID) {
-        return count_crossings_pairwise(vertices);
+        return count_pairwise(vertices, most_pair_tests);
     }
-    return count_crossings_in_grid(vertices);
+    return count_grid(vertices, most_pair_tests);
 }
 
 std::uint64_t count_crossings_pairwise(std::span<const Point> vertices) {
-    const std::size_t count = vertices.size();
-    std::uint64_t crossings = 0;
-    for (std::size_t first = 0; first < count; ++first) {
-        for (std::size_t second = first + 1; second < count; ++second) {
-            if (!are_tour_neighbours(first, second, count) &&
-                segments_meet(vertices[first], vertices[next_vertex(first, count)],
-                              vertices[second], vertices[next_vertex(second, count)])) {
-                ++crossings;
-            }
-        }
-    }
-    return crossings;
+    return count_pairwise(vertices, NO_TEST_BOUND).crossings;
 }
 
 std::uint64_t count_crossings_in_grid(std::span<const Point> vertices) {
-    if (vertices.empty()) {
-        return 0;
-    }
-    const std::uint64_t most_visits = std::min(
-        MOST_VISITS_PER_EDGE * vertices.size() + MOST_VISITS_OF_A_SMALL_TOUR, MOST_VISITS_INDEXED);
-    const GridFrame frame = frame_for_tour(vertices, most_visits);
-    return frame.narrow ? count_in_grid<std::int64_t>(frame, vertices)
-                        : count_in_grid<WideProduct>(frame, vertices);
+    return count_grid(vertices, NO_TEST_BOUND).crossings;
 }

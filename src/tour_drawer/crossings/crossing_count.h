@@ -15,12 +15,33 @@
 // they fold back over each other. Each pair counts once. Tours of fewer
 // than four vertices have no crossings.
 
-// The count. Small tours are counted pair by pair; larger ones in a grid
-// (count_crossings_in_grid), which tests only pairs of edges that share a
-// cell: about linear time on a good tour, whose edges are short and cross
-// seldom, and up to the pairs' quadratic time on a tour such as a random
-// order, whose long edges share cells with nearly every other.
+// A count that may have stopped at a bound on its work.
+struct CrossingCount {
+    // Every crossing when `complete`; else those found before the count
+    // stopped, fewer than or as many as the tour has.
+    std::uint64_t crossings = 0;
+    // The pairs of edges tested (each pair at most once): the count's work.
+    std::uint64_t pairs_tested = 0;
+    // False when the count stopped because another pair would have made
+    // more than the bound's tests.
+    bool complete = true;
+};
+
+// No bound: every pair that needs a test is tested.
+constexpr std::uint64_t NO_TEST_BOUND = UINT64_MAX;
+
+// The count, exact. Small tours are counted pair by pair; larger ones in a
+// grid (count_crossings_in_grid), which tests only pairs of edges that
+// share a cell: about linear time on a good tour, whose edges are short and
+// cross seldom, and up to the pairs' quadratic time on a tour such as a
+// random order, whose long edges share cells with nearly every other.
 std::uint64_t count_crossings(std::span<const Point> vertices);
+
+// The same count, stopped before it tests more than `most_pair_tests`
+// pairs: complete, and the same as count_crossings, whenever the tour
+// needs no more tests than that.
+CrossingCount count_crossings_within(std::span<const Point> vertices,
+                                     std::uint64_t most_pair_tests);
 
 // The plain count: every pair of edges tested.
 std::uint64_t count_crossings_pairwise(std::span<const Point> vertices);

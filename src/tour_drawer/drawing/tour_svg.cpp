@@ -1,6 +1,7 @@
 #include "tour_drawer/drawing/tour_svg.h"
 
 #include "tour_drawer/drawing/drawn_number.h"
+#include "tour_drawer/spacing/even_spacing.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,15 @@
 
 namespace {
 
-constexpr std::int64_t MARGIN = 10'000;  // 10 units, in thousandths
+// The margin: a fiftieth of the line's larger side, or 10 units (in
+// thousandths) around a line of no extent.
+constexpr std::int64_t MARGIN_PARTS = 50;
+constexpr std::int64_t MARGIN_OF_A_POINT = 10'000;
+// The line's width by default: a tenth of the dots' spacing, written with
+// three significant digits.
+constexpr double SPACINGS_PER_STROKE = 10;
+constexpr int STROKE_DIGITS = 3;
+constexpr double THOUSANDTHS = 1000.0;
 constexpr std::size_t FRAME_TEXT = 512;
 
 struct DrawnPoint {
@@ -26,8 +35,8 @@ struct ViewBox {
     std::int64_t height;
 };
 
-// The box of the points (at least one) with the margin around it.
-ViewBox view_box_of(const std::vector<DrawnPoint>& points) {
+// The box of the points (at least one).
+ViewBox box_of(const std::vector<DrawnPoint>& points) {
     std::int64_t left = INT64_MAX;
     std::int64_t right = INT64_MIN;
     std::int64_t top = INT64_MAX;
@@ -38,7 +47,34 @@ ViewBox view_box_of(const std::vector<DrawnPoint>& points) {
         top = std::min(top, point.y);
         bottom = std::max(bottom, point.y);
     }
-    return {left - MARGIN, top - MARGIN, right - left + 2 * MARGIN, bottom - top + 2 * MARGIN};
+    return {left, top, right - left, bottom - top};
+}
+
+// The line's box with the margin around it.
+ViewBox view_box_of(const ViewBox& line) {
+    const std::int64_t larger = std::max(line.width, line.height);
+    const std::int64_t margin =
+        larger == 0 ? MARGIN_OF_A_POINT : (larger + MARGIN_PARTS / 2) / MARGIN_PARTS;
+    return {line.left - margin, line.top - margin, line.width + 2 * margin,
+            line.height + 2 * margin};
+}
+
+// The line's width in the drawing's units when the style gives none.
+double default_stroke(const ViewBox& line, std::size_t points) {
+    const double spacing = even_spacing(static_cast<double>(line.width) / THOUSANDTHS,
+                                        static_cast<double>(line.height) / THOUSANDTHS, points);
+    // Dots all at one place: the width of a line of 10 units' margin.
+    const double width =
+        spacing > 0 ? spacing / SPACINGS_PER_STROKE
+                    : static_cast<double>(MARGIN_OF_A_POINT) / THOUSANDTHS / SPACINGS_PER_STROKE;
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), width,
+                                            std::chars_format::general, STROKE_DIGITS);
+    double rounded = width;
+    if (error == std::errc{}) {
+        std::from_chars(text.data(), end, rounded);
+    }
+    return rounded;
 }
 
 // The longest text of a vertex in the box: two numbers, each a sign, the
@@ -76,18 +112,24 @@ std::string pixels_text(double value) {
     return pixels;
 }
 
+// The root's width and height in pixels: the width given and the height
+// of the view box's aspect, or the larger side DEFAULT_PICTURE_SIDE.
 void append_size(std::string& text, const ViewBox& box, const DrawingStyle& style) {
-    text += " width=\"";
+    const auto width = static_cast<double>(box.width);
+    const auto height = static_cast<double>(box.height);
+    std::string width_text;
+    std::string height_text;
     if (style.width_pixels) {
-        const double height =
-            *style.width_pixels * static_cast<double>(box.height) / static_cast<double>(box.width);
-        text += shortest_text(*style.width_pixels) + "\" height=\"" + pixels_text(height);
+        width_text = shortest_text(*style.width_pixels);
+        height_text = pixels_text(*style.width_pixels * height / width);
+    } else if (width >= height) {
+        width_text = pixels_text(DEFAULT_PICTURE_SIDE);
+        height_text = pixels_text(DEFAULT_PICTURE_SIDE * height / width);
     } else {
-        append_thousandths(text, box.width);
-        text += "\" height=\"";
-        append_thousandths(text, box.height);
+        width_text = pixels_text(DEFAULT_PICTURE_SIDE * width / height);
+        height_text = pixels_text(DEFAULT_PICTURE_SIDE);
     }
-    text += '"';
+    text += " width=\"" + width_text + "\" height=\"" + height_text + '"';
 }
 
 }  // namespace
@@ -99,7 +141,10 @@ std::string tour_svg(std::span<const Point> vertices, std::uint32_t scale,
     for (const Point& vertex : vertices) {
         points.push_back({drawn_thousandths(vertex.x, scale), drawn_thousandths(-vertex.y, scale)});
     }
-    const ViewBox box = view_box_of(points);
+    const ViewBox line = box_of(points);
+    const ViewBox box = view_box_of(line);
+    const double stroke_width =
+        style.stroke_width ? *style.stroke_width : default_stroke(line, points.size());
     std::string text;
     text.reserve(FRAME_TEXT + longest_vertex_text(box) * points.size());
     text += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
@@ -111,7 +156,7 @@ std::string tour_svg(std::span<const Point> vertices, std::uint32_t scale,
     }
     text.back() = '"';
     text += ">\n<polygon fill=\"none\" stroke=\"black\" stroke-width=\"" +
-            shortest_text(style.stroke_width) + "\" points=\"";
+            shortest_text(stroke_width) + "\" points=\"";
     for (const DrawnPoint& point : points) {
         append_thousandths(text, point.x);
         text += ',';

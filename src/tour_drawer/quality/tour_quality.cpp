@@ -29,8 +29,10 @@ double tour_length(std::span<const Point> vertices, std::uint32_t scale) {
     return length / (THOUSANDTHS * scale);
 }
 
-TourQuality measure_tour(std::span<const Point> vertices, std::uint32_t scale) {
-    return {vertices.size(), tour_length(vertices, scale), count_crossings(vertices)};
+TourQuality measure_tour(std::span<const Point> vertices, std::uint32_t scale,
+                         std::uint64_t most_pair_tests) {
+    const CrossingCount crossings = count_crossings_within(vertices, most_pair_tests);
+    return {vertices.size(), tour_length(vertices, scale), crossings.crossings, crossings.complete};
 }
 
 std::string quality_text(const TourQuality& quality) {
@@ -40,5 +42,6 @@ std::string quality_text(const TourQuality& quality) {
     const std::string length_text =
         error == std::errc{} ? std::string(length.data(), end) : std::to_string(quality.length);
     return counted(quality.nodes, "node", "nodes") + ", length " + length_text + ", " +
+           (quality.crossings_complete ? "" : "at least ") +
            counted(quality.crossings, "crossing", "crossings");
 }

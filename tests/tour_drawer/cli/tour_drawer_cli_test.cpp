@@ -2,6 +2,7 @@
 // tours of the example, the three forms, the faults and the command line,
 // with their exit statuses and the lines on standard error.
 
+#include "support/gnu_texts.h"
 #include "support/program_run.h"
 #include "tour_drawer/square_problem.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,7 +25,7 @@ namespace {
 
 const std::string EXAMPLES = std::string(DRAVIK_SOURCE_DIR) + "/examples/";
 const std::string HEART_PROBLEM = EXAMPLES + "heart.positions.tsp";
-const std::string USAGE = "usage: dravik-tour-svg [OPTION]... POSITIONS TOUR OUTPUT.svg";
+const std::string USAGE = "Usage: dravik-tour-svg [OPTION]... POSITIONS TOUR OUTPUT.svg";
 
 using Vertex = std::pair<double, double>;
 
@@ -237,8 +239,8 @@ TEST_F(TourForms, EveryFormGivesTheSameLine) {
 TEST_F(TourForms, TheDrawingFramesTheLine) {
     ASSERT_EQ(draw("1 2 3 4").exit_status, 0);
     const std::string svg = drawing();
-    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30.000\" "
-                       "height=\"30.500\" viewBox=\"-10.000 -10.000 30.000 30.500\">"),
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"954.212\" "
+                       "height=\"1000\" viewBox=\"-0.210 -0.210 10.420 10.920\">"),
               std::string::npos)
         << svg;
     EXPECT_NE(svg.find("fill=\"none\""), std::string::npos);
@@ -253,7 +255,7 @@ TEST_F(TourForms, CrossingsAreReported) {
 TEST_F(TourForms, StrokeWidthAndPictureWidth) {
     ASSERT_EQ(draw("1 2 3 4", {"--stroke-width=0.5", "--width=300"}).exit_status, 0);
     const std::string svg = drawing();
-    EXPECT_NE(svg.find(" width=\"300\" height=\"305\" viewBox="), std::string::npos) << svg;
+    EXPECT_NE(svg.find(" width=\"300\" height=\"314.395\" viewBox="), std::string::npos) << svg;
     EXPECT_NE(svg.find(" stroke-width=\"0.5\" "), std::string::npos) << svg;
 }
 
@@ -314,6 +316,84 @@ TEST_F(TourForms, AScaledProblemIsDrawnAtTheDrawingsSize) {
         EXPECT_EQ(drawing(), unscaled);
         EXPECT_EQ(run.error_output, unscaled_run.error_output);
     }
+}
+
+// The text of `name`="..." in the root or the polygon of a drawing.
+std::string attribute(const std::string& svg, const std::string& name) {
+    const std::size_t start = svg.find(" " + name + "=\"");
+    if (start == std::string::npos) {
+        ADD_FAILURE() << "no " << name << " in " << svg.substr(0, 200);
+        return "";
+    }
+    const std::size_t value = start + name.size() + 3;
+    return svg.substr(value, svg.find('"', value) - value);
+}
+
+// The example as dravik --scale=1000 writes it: every coordinate's point
+// moved three places.
+std::string thousand_times(const std::string& problem) {
+    std::istringstream lines(problem);
+    std::string scaled;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string number;
+        std::string x;
+        std::string y;
+        if (line.find('.') != std::string::npos && fields >> number >> x >> y) {
+            for (std::string* value : {&x, &y}) {
+                value->erase(value->find('.'), 1);
+                *value += ".000";
+            }
+            line = number + " " + x + " " + y + "\r";
+        }
+        scaled += line + "\n";
+    }
+    return scaled;
+}
+
+// A problem written by dravik --scale=1000 and drawn without -s renders as
+// the drawing's own problem does: the same pixels, the view box and the
+// line a thousand times larger; standard error says that the length is in
+// the problem's units and names the factor. With -s 1000 all is as
+// unscaled.
+TEST(ScaledProblem, DrawnWithoutItsFactorGivesTheSamePicture) {
+    const ScratchDirectory scratch;
+    write_file(scratch.file("scaled.tsp"), thousand_times(read_file(HEART_PROBLEM)));
+    const std::string tour = EXAMPLES + "heart.lkh.tour";
+    const ProgramResult drawn = run_drawer(scratch.path(), {HEART_PROBLEM, tour, "drawn.svg"});
+    const ProgramResult scaled = run_drawer(scratch.path(), {"scaled.tsp", tour, "scaled.svg"});
+    const ProgramResult told =
+        run_drawer(scratch.path(), {"-s", "1000", "scaled.tsp", tour, "told.svg"});
+    ASSERT_EQ(drawn.exit_status, 0);
+    ASSERT_EQ(scaled.exit_status, 0) << scaled.error_output;
+    ASSERT_EQ(told.exit_status, 0);
+    const std::string drawing = read_file(scratch.file("drawn.svg"));
+    const std::string scaled_drawing = read_file(scratch.file("scaled.svg"));
+    EXPECT_EQ(read_file(scratch.file("told.svg")), drawing);
+    EXPECT_EQ(told.error_output, drawn.error_output);
+
+    EXPECT_EQ(attribute(drawing, "width"), "1000");
+    EXPECT_EQ(attribute(scaled_drawing, "width"), "1000");
+    EXPECT_EQ(attribute(scaled_drawing, "height"), attribute(drawing, "height"));
+    EXPECT_EQ(attribute(drawing, "stroke-width"), "0.957");
+    EXPECT_EQ(attribute(scaled_drawing, "stroke-width"), "957");
+    std::istringstream box(attribute(drawing, "viewBox"));
+    std::istringstream scaled_box(attribute(scaled_drawing, "viewBox"));
+    int values = 0;
+    for (double value = 0, scaled_value = 0; box >> value && scaled_box >> scaled_value;) {
+        // The margins are rounded to thousandths: the width and height hold
+        // two roundings.
+        EXPECT_NEAR(scaled_value, 1000 * value, 1.0);
+        ++values;
+    }
+    EXPECT_EQ(values, 4);
+
+    EXPECT_EQ(drawn.error_output, "dravik-tour-svg: 2831 nodes, length 18703.8, 0 crossings\n");
+    EXPECT_EQ(scaled.error_output,
+              "dravik-tour-svg: 2831 nodes, length 18703778.5, 0 crossings\n"
+              "dravik-tour-svg: the dots stand about 9573 units apart (spread evenly over their "
+              "box), as after dravik --scale=1000: the length is in the problem's units; -s 1000 "
+              "tells it, and draws the line, in the drawing's\n");
 }
 
 class Failures : public SquareDirectory {
@@ -424,44 +504,56 @@ TEST(DrawerCommandLine, HelpNamesTheThreeFormsAndTheOptions) {
     EXPECT_EQ(run.error_output, "");
     EXPECT_EQ(run.output.rfind(USAGE + "\n", 0), 0U);
     for (const char* text : {"TSPLIB tour", "plain list", "edge list", "linkern -o", "--scale",
-                             "--stroke-width", "--width", "--version", "exit status"}) {
+                             "--stroke-width", "--width", "--version", "Exit status"}) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text;
     }
+    for (const char* argparse : {"positional arguments", "options:", "usage:"}) {
+        EXPECT_EQ(run.output.find(argparse), std::string::npos) << argparse;
+    }
+    EXPECT_TRUE(
+        run.output.ends_with("\nReport bugs to: <dravik-developers@users.noreply.github.com>\n"));
+    EXPECT_EQ(help_text_columns(run.output), std::set<std::size_t>{24});
 }
 
-TEST(DrawerCommandLine, VersionNamesTheLicence) {
+TEST(DrawerCommandLine, VersionNamesTheLicenceAndTheWarranty) {
     const ScratchDirectory scratch;
     const ProgramResult run = run_drawer(scratch.path(), {"-V"});
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.output, std::string("dravik-tour-svg ") + DRAVIK_VERSION +
-                              "\nCopyright (c) 2026 the dravik authors\nMIT licence\n");
+    EXPECT_EQ(run.output, std::string("dravik-tour-svg ") + DRAVIK_VERSION + "\n" + VERSION_TAIL);
     EXPECT_EQ(run.error_output, "");
 }
 
-TEST(DrawerCommandLine, WrongArgumentsAreToldInOneLineWithStatus2) {
-    const ScratchDirectory scratch;
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"a.tsp", "b.tour"},
-        {"a", "b", "c", "d"},
-        {"--colour", "a", "b", "c"},
-        {"-s", "7", "a", "b", "c"},
-        {"--scale=10000000", "a", "b", "c"},
-        {"--width=0", "a", "b", "c"},
-        {"a", "b", "c", "--stroke-width"},
+// A wrong command line: the problem and where to find help on standard
+// error, nothing on standard output, status 2, no file written.
+TEST(DrawerCommandLine, WrongArgumentsAreToldTheGnuWay) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string problem;
     };
-    for (const auto& arguments : cases) {
-        SCOPED_TRACE(arguments.empty() ? "(none)" : arguments[0]);
-        const ProgramResult run = run_drawer(scratch.path(), arguments);
+    const std::vector<Case> cases = {
+        {{}, "missing POSITIONS, TOUR and OUTPUT.svg operands"},
+        {{"a.tsp", "b.tour"}, "missing OUTPUT.svg operand after 'b.tour'"},
+        {{"a", "b", "c", "d"}, "extra operand 'd'"},
+        {{"--colour", "a", "b", "c"}, "unrecognized option '--colour'"},
+        {{"-k", "a", "b", "c"}, "invalid option -- 'k'"},
+        {{"--version=2"}, "option '--version' doesn't allow an argument"},
+        {{"-s", "7", "a", "b", "c"}, "invalid scale factor '7' (a power of ten from 1 to 1000000)"},
+        {{"--scale=10000000", "a", "b", "c"},
+         "invalid scale factor '10000000' (a power of ten from 1 to 1000000)"},
+        {{"--width=0", "a", "b", "c"}, "invalid width '0' (a number of pixels above 0)"},
+        {{"a", "b", "c", "--stroke-width"}, "option '--stroke-width' requires an argument"},
+        {{"a", "b", "c", "-s"}, "option requires an argument -- 's'"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.arguments));
+        const ScratchDirectory scratch;
+        const ProgramResult run = run_drawer(scratch.path(), row.arguments);
         EXPECT_EQ(run.exit_status, 2);
         EXPECT_EQ(run.output, "");
-        EXPECT_EQ(std::count(run.error_output.begin(), run.error_output.end(), '\n'), 1);
-        EXPECT_EQ(run.error_output.rfind("dravik-tour-svg: ", 0), 0U);
-        EXPECT_NE(run.error_output.find("(" + USAGE + "; see --help)\n"), std::string::npos);
+        EXPECT_EQ(run.error_output, "dravik-tour-svg: " + row.problem +
+                                        "\nTry 'dravik-tour-svg --help' for more information.\n");
+        EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{});
     }
-    EXPECT_EQ(run_drawer(scratch.path(), {"a.tsp", "b.tour"}).error_output,
-              "dravik-tour-svg: the following arguments are required: OUTPUT.svg (" + USAGE +
-                  "; see --help)\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,47 @@ TEST(CrossingCount, WhatCounts) {
             vertex = {vertex.x * FAR_OUT - 1, -vertex.y * FAR_OUT};
         }
         EXPECT_EQ(count_crossings_in_grid(far), row.crossings);
+    }
+}
+
+// Points of a square of 1000 units in random order: long edges, tens of
+// thousands of crossings, counted in the grid.
+std::vector<Point> tangled_tour(std::size_t count) {
+    std::mt19937_64 random(count);
+    std::uniform_int_distribution<std::int64_t> coordinate(0, 1'000'000);
+    std::vector<Point> tour(count);
+    for (Point& point : tour) {
+        point = {coordinate(random), coordinate(random)};
+    }
+    return tour;
+}
+
+// The bound's edge: a count that needs exactly the bound's tests is whole
+// and exact; one test fewer stops it, told as incomplete, with no more
+// crossings than the tour has. Both ways of counting, pairwise and grid.
+TEST(CrossingCount, TheBoundOnTests) {
+    const std::vector<std::vector<Point>> tours = {
+        {{0, 100}, {59, -81}, {-95, 31}, {95, 31}, {-59, -81}},
+        tangled_tour(300),
+    };
+    for (const std::vector<Point>& tour : tours) {
+        SCOPED_TRACE(tour.size());
+        const CrossingCount whole = count_crossings_within(tour, NO_TEST_BOUND);
+        ASSERT_TRUE(whole.complete);
+        EXPECT_EQ(whole.crossings, count_crossings_pairwise(tour));
+        ASSERT_GT(whole.pairs_tested, 1U);
+        const CrossingCount at_bound = count_crossings_within(tour, whole.pairs_tested);
+        EXPECT_TRUE(at_bound.complete);
+        EXPECT_EQ(at_bound.crossings, whole.crossings);
+        EXPECT_EQ(at_bound.pairs_tested, whole.pairs_tested);
+        for (const std::uint64_t bound :
+             {whole.pairs_tested - 1, whole.pairs_tested / 2, std::uint64_t{1}, std::uint64_t{0}}) {
+            SCOPED_TRACE(bound);
+            const CrossingCount stopped = count_crossings_within(tour, bound);
+            EXPECT_FALSE(stopped.complete);
+            EXPECT_EQ(stopped.pairs_tested, bound);
+            EXPECT_LE(stopped.crossings, whole.crossings);
+        }
     }
 }
 
