@@ -16,6 +16,7 @@ struct FormCase {
     std::string name;
     std::string text;
     TourOrder order;  // numbered from 0
+    std::size_t nodes = NODES;
 };
 
 TEST(TourReader, EveryFormGivesItsOrder) {
@@ -37,10 +38,13 @@ TEST(TourReader, EveryFormGivesItsOrder) {
         {"edge list, edges turned and out of order",
          "4 4\n2 1 10\n0 3 11\n0 1 10\n2 3 10\n",
          {2, 1, 0, 3}},
+        // Two fields and then three, as an edge list has, but not the
+        // first line of one: the two fields differ.
+        {"plain list of two nodes and then three", "1 2\n3 4 5\n", {0, 1, 2, 3, 4}, 5},
     };
     for (const FormCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", NODES);
+        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", row.nodes);
         ASSERT_TRUE(tour.ok()) << tour.fault_message();
         EXPECT_EQ(tour.value(), row.order);
     }
