@@ -15,9 +15,10 @@
 // in their order, and the rest are counted; finish() then gives one line
 // for each kind that had more, in the order the kinds first came:
 // "drawing.svg: 15 more notes of this kind were not shown: TEXT", TEXT
-// being the first note of the kind without its place. Beyond
-// KINDS_TELLING_APART kinds, every new kind counts as one kind more, told
-// as "... notes of other kinds ...", so that the kinds' texts stay few.
+// being the first note of the kind without its place. Once
+// KINDS_TELLING_APART kinds are known, the notes of every later kind count
+// together as one kind, told as "... notes of other kinds ...", so that
+// the texts kept stay few whatever the drawing.
 class LimitedNotes final : public NoteSink {
   public:
     static constexpr std::uint64_t NOTES_OF_A_KIND = 10;
