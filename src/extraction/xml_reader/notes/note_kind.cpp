@@ -57,9 +57,10 @@ std::string_view note_text(std::string_view line, std::string_view drawing_name)
         return line;
     }
     std::string_view rest = line.substr(drawing_name.size());
-    std::string_view after_place = rest;
-    if (skip_number_field(after_place) && skip_number_field(after_place)) {
-        rest = after_place;
+    std::string_view after_column = rest;
+    const bool has_line = skip_number_field(after_column);
+    if (has_line && skip_number_field(after_column)) {
+        rest = after_column;
     }
     return rest.starts_with(": ") ? rest.substr(2) : line;
 }
