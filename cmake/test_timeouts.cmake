@@ -18,7 +18,7 @@
 # - A slow test gets more with dravik_test_timeout(SECONDS NAME...) in the
 #   directory that makes it, NAME being its ctest name (Suite.Case for a
 #   GoogleTest case), SECONDS those of an optimised build; for example
-#   dravik_test_timeout(60 ExtractionDifferential.RandomDrawings).
+#   dravik_test_timeout(30 TicketGate.TurnsComeInTicketOrder).
 
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR DRAVIK_SANITIZE OR DRAVIK_TSAN)
     set(dravik_time_factor 10)
