@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/xml_circles.h"
 
 #include "extraction/shared/circle_output.h"
+#include "extraction/xml_reader/notes/limited_notes.h"
 #include "extraction/xml_reader/placed_note.h"
 #include "extraction/xml_reader/unscalable_circle.h"
 #include "extraction/xml_reader/xml_drawing.h"
@@ -63,9 +64,13 @@ class ConsoleShowingSource final : public ByteSource {
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
                          NoteSink& notes, PositionFile& positions, const CircleWriting& writing) {
     CircleOutput output(console, positions, writing);
-    CircleOutputHandler handler(output, notes, name, scale_factor(writing));
+    // The notes on the elements, a few of each kind; the refusal's below
+    // comes after the lines that count the rest.
+    LimitedNotes element_notes(notes, name);
+    CircleOutputHandler handler(output, element_notes, name, scale_factor(writing));
     ConsoleShowingSource shown(source, console);
     const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
+    element_notes.finish();
     switch (outcome.status) {
         case XmlStatus::DONE:
             return {ReadStatus::READ, 0, output.counts(), output.extent(), {}, outcome.left_out};

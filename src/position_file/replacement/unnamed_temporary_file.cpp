@@ -30,9 +30,13 @@ std::string temporary_files_directory() {
     return directory != nullptr && *directory != '\0' ? directory : "/tmp";
 }
 
-UnnamedFile open_unnamed_temporary_file(const std::string& directory) {
-    const int descriptor =
-        ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, OWNER_ONLY_MODE);
+int open_with_tmpfile_flag(const char* directory) {
+    return ::open(directory, O_TMPFILE | O_RDWR | O_CLOEXEC, OWNER_ONLY_MODE);
+}
+
+UnnamedFile open_unnamed_temporary_file(const std::string& directory,
+                                        int (*open_call)(const char*)) {
+    const int descriptor = open_call(directory.c_str());
     if (descriptor >= 0) {
         return {descriptor, 0};
     }

@@ -18,10 +18,16 @@ struct UnnamedFile {
     int error = 0;
 };
 
-// Opens an unnamed temporary file in `directory` with O_TMPFILE or, where
-// the system or the file system does not offer it, with
-// open_named_then_unlinked.
-UnnamedFile open_unnamed_temporary_file(const std::string& directory);
+// The first way's open call: ::open of the directory with O_TMPFILE, read
+// and write; a descriptor, or -1 with errno set.
+int open_with_tmpfile_flag(const char* directory);
+
+// Opens an unnamed temporary file in `directory` by `open_call` or, where
+// the system or the file system does not offer O_TMPFILE (the call fails
+// with EISDIR or EOPNOTSUPP), with open_named_then_unlinked. Tests hand in
+// another open call to reach the second way.
+UnnamedFile open_unnamed_temporary_file(const std::string& directory,
+                                        int (*open_call)(const char*) = open_with_tmpfile_flag);
 
 // The second way alone: a file made by mkostemp and unlinked at once. For
 // the short time it has a name, every signal is held back.

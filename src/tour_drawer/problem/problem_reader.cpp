@@ -1,6 +1,7 @@
 #include "tour_drawer/problem/problem_reader.h"
 
 #include "tour_drawer/problem/coordinate_text.h"
+#include "tour_drawer/text/counted_text.h"
 #include "tour_drawer/text/header_line.h"
 #include "tour_drawer/text/number_text.h"
 #include "tour_drawer/text/text_file.h"
@@ -106,8 +107,9 @@ Outcome<Nodes> read_problem_text(std::string_view text, const std::string& name)
         return fault("no NODE_COORD_SECTION: not a problem file as dravik writes it");
     }
     if (dimension && *dimension != static_cast<std::int64_t>(nodes.size())) {
-        return fault("DIMENSION is " + std::to_string(*dimension) + " but there are " +
-                     std::to_string(nodes.size()) + " node lines");
+        return fault("DIMENSION is " + std::to_string(*dimension) + " but there " +
+                     (nodes.size() == 1 ? "is " : "are ") +
+                     counted(nodes.size(), "node line", "node lines"));
     }
     if (nodes.empty()) {
         return fault("the problem has no nodes");

@@ -1,6 +1,7 @@
 #include "tour_drawer/quality/tour_quality.h"
 
 #include "tour_drawer/crossings/crossing_count.h"
+#include "tour_drawer/text/counted_text.h"
 
 #include <array>
 #include <charconv>
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr double THOUSANDTHS = 1000.0;
-
-std::string counted(std::uint64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "tour_drawer/tour/edge_list.h"
 
+#include "tour_drawer/text/counted_text.h"
 #include "tour_drawer/text/number_text.h"
 #include "tour_drawer/text/text_lines.h"
 #include "tour_drawer/tour/node_list.h"
@@ -65,9 +66,9 @@ Outcome<TourOrder> walk_edges(const std::vector<Edge>& edges, std::size_t node_c
     const Touching touching = touching_edges(edges, node_count);
     for (std::size_t node = 0; node < node_count; ++node) {
         if (touching.count[node] != 2) {
-            return Outcome<TourOrder>::fault(
-                "node " + std::to_string(node) + " is in " + std::to_string(touching.count[node]) +
-                " edges: the tour does not visit every node exactly once");
+            return Outcome<TourOrder>::fault("node " + std::to_string(node) + " is in " +
+                                             counted(touching.count[node], "edge", "edges") +
+                                             ": the tour does not visit every node exactly once");
         }
     }
     TourOrder order{edges[0][0]};
@@ -129,8 +130,10 @@ Outcome<TourOrder> read_edge_list(std::string_view text, std::size_t node_count)
         ++edge_lines;
     }
     if (edge_lines != node_count) {
-        return Outcome<TourOrder>::fault("the first line announces " + std::to_string(*count) +
-                                         " edges but " + std::to_string(edge_lines) + " follow");
+        return Outcome<TourOrder>::fault(
+            "the first line announces " +
+            counted(static_cast<std::uint64_t>(*count), "edge", "edges") + " but " +
+            std::to_string(edge_lines) + (edge_lines == 1 ? " follows" : " follow"));
     }
     while (lines.next()) {
         Edge edge{};

@@ -1,5 +1,6 @@
 #include "tour_drawer/tour/node_list.h"
 
+#include "tour_drawer/text/counted_text.h"
 #include "tour_drawer/text/number_text.h"
 
 #include <algorithm>
@@ -49,8 +50,8 @@ Outcome<TourOrder> visiting_order(const std::vector<std::int64_t>& numbers,
     if (order.size() != node_count) {
         const auto missing = std::find(seen.begin() + 1, seen.end(), false) - seen.begin();
         return Outcome<TourOrder>::fault("the tour visits " + std::to_string(order.size()) +
-                                         " of the " + std::to_string(node_count) + " nodes (node " +
-                                         std::to_string(missing) + " is missing)");
+                                         " of the " + counted(node_count, "node", "nodes") +
+                                         " (node " + std::to_string(missing) + " is missing)");
     }
     return order;
 }
@@ -59,6 +60,6 @@ std::string other_problem_fault(std::int64_t dimension, std::size_t node_count) 
     if (dimension == static_cast<std::int64_t>(node_count)) {
         return {};
     }
-    return "a tour of " + std::to_string(dimension) +
-           " nodes, for another problem: the positions have " + std::to_string(node_count);
+    return "a tour of " + counted(static_cast<std::uint64_t>(dimension), "node", "nodes") +
+           ", for another problem: the positions have " + std::to_string(node_count);
 }

@@ -8,10 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#ifndef DRAVIK_SLOW_TESTS
+#define DRAVIK_SLOW_TESTS 0
+#endif
+
 namespace {
+
+constexpr bool SLOW_TESTS = DRAVIK_SLOW_TESTS != 0;
 
 const std::string HEADER =
     "NAME: output\r\nCOMMENT: TSP art\r\nTYPE: TSP\r\nDIMENSION: 3      \r\n"
@@ -62,6 +70,78 @@ TEST(XmlConversion, CirclesThatCannotBePlacedAreUnknownPositionsWithNotes) {
     EXPECT_NE(output.console.find(" unknown position...\n pos.:   1.000"), std::string::npos);
     EXPECT_EQ(output.notes, std::vector<std::string>{
                                 "drawing.svg:2:1: cx=\"50%\" is not a number dravik can place"});
+}
+
+// `count` circles that cannot be placed, one a line from line 2, each
+// with a value of its own; and their notes.
+struct UnplacedCircles {
+    std::string drawing;
+    std::vector<std::string> notes;
+};
+
+UnplacedCircles unplaced_circles(int count, std::string_view end) {
+    UnplacedCircles circles{"<svg>\n", {}};
+    for (int index = 0; index < count; ++index) {
+        const std::string value = "x" + std::to_string(index);
+        circles.drawing += "<circle cx=\"" + value + "\"/>\n";
+        circles.notes.push_back("drawing.svg:" + std::to_string(index + 2) + ":1: cx=\"" + value +
+                                "\" is not a number dravik can place");
+    }
+    circles.drawing += end;
+    return circles;
+}
+
+TEST(XmlConversion, NotesOfAKindStopAtTenAndALineCountsTheRest) {
+    for (const int count : {10, 11, 25}) {
+        SCOPED_TRACE(count);
+        const UnplacedCircles circles = unplaced_circles(count, "</svg>");
+        const ConversionOutput output = convert_xml(circles.drawing);
+        EXPECT_EQ(output.result.unknown_count, count);
+        std::vector<std::string> expected(circles.notes.begin(),
+                                          circles.notes.begin() + std::min(count, 10));
+        if (count == 11) {
+            expected.emplace_back(
+                "drawing.svg: 1 more note of this kind was not shown: cx=\"x0\" is not a number "
+                "dravik can place");
+        } else if (count == 25) {
+            expected.emplace_back(
+                "drawing.svg: 15 more notes of this kind were not shown: cx=\"x0\" is not a number "
+                "dravik can place");
+        }
+        EXPECT_EQ(output.notes, expected);
+    }
+
+    // Another kind keeps its own ten, in the order they came, and a refusal
+    // comes last.
+    const UnplacedCircles circles = unplaced_circles(
+        12, "<g transform=\"turn(1)\"><circle/></g>\n<g transform=\"turn(2)\"/>\n</g>");
+    const ConversionOutput output = convert_xml(circles.drawing);
+    EXPECT_EQ(output.result.status, ConversionStatus::REFUSED);
+    ASSERT_EQ(output.notes.size(), 14U);
+    EXPECT_EQ(std::vector<std::string>(output.notes.begin(), output.notes.begin() + 10),
+              std::vector<std::string>(circles.notes.begin(), circles.notes.begin() + 10));
+    EXPECT_TRUE(output.notes[10].starts_with("drawing.svg:14:1: transform=\"turn(1)\" "));
+    EXPECT_TRUE(output.notes[11].starts_with("drawing.svg:15:1: transform=\"turn(2)\" "));
+    EXPECT_EQ(output.notes[12],
+              "drawing.svg: 2 more notes of this kind were not shown: cx=\"x0\" is not a number "
+              "dravik can place");
+    EXPECT_EQ(output.notes[13], "drawing.svg:16:3: mismatched tag");
+}
+
+// A million uses of an element further on: whatever notes they give, at
+// most ten of a kind and a line for the rest reach standard error.
+TEST(XmlConversion, AMillionForwardUsesGiveAFewNotes) {
+    if (!SLOW_TESTS) {
+        GTEST_SKIP() << "slow: configure with -DDRAVIK_SLOW_TESTS=ON";
+    }
+    std::string drawing = "<svg>\n";
+    for (int use = 0; use < 1000000; ++use) {
+        drawing += "<use href=\"#c\"/>\n";
+    }
+    drawing += "<circle id=\"c\" cx=\"1\" cy=\"2\" r=\"1\"/>\n</svg>";
+    const ConversionOutput output = convert_xml(drawing);
+    EXPECT_EQ(output.result.status, ConversionStatus::CONVERTED);
+    EXPECT_LE(output.notes.size(), 11U);
 }
 
 TEST(XmlConversion, NoPositionFileHoldsAnEndlessNumber) {

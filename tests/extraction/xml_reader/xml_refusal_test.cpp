@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,20 @@ TEST(XmlRefusal, TheDefaultLimitHoldsTooAndLetsLongValuesThrough) {
     EXPECT_EQ(names.events, Events{circle_event(1, 0, 0)});
 }
 
+// expat keeps each attribute name in blocks of 24 bytes, which with the
+// budget's word and malloc's fill malloc's steps exactly: counted a step
+// more, 23,000 names would not fit 2 MiB.
+TEST(XmlRefusal, ManyNamesAreCountedAsMallocHoldsThem) {
+    std::string many_names = "<svg>";
+    for (int index = 0; index < 23000; ++index) {
+        many_names += "<g a" + std::to_string(index) + "=\"1\"/>\n";
+    }
+    const XmlReading names =
+        read_xml_text(many_names + "<circle cx=\"1\"/></svg>", {65536}, std::size_t{2} << 20);
+    EXPECT_EQ(names.outcome.status, XmlStatus::DONE) << names.outcome.message;
+    EXPECT_EQ(names.events, Events{circle_event(1, 0, 0)});
+}
+
 // Drawings that each need more than the limit for another reason, written
 // out to `count` of what they repeat.
 struct HogCase {
@@ -227,6 +242,13 @@ TEST(XmlRefusal, TheRefusalSaysWhatWasTooMuch) {
          NAMES},
         {"element names",
          [](std::size_t n) { return numbered("<svg>", "<e", "/>\n", n, "</svg>"); }, 50000, NAMES},
+        {"element names inside open groups, which hold less than half",
+         [](std::size_t n) {
+             const std::size_t groups = n / 6;
+             return repeated("<svg>", "<g>", groups, "") + numbered("", "<e", "/>\n", n, "") +
+                    repeated("", "</g>", groups, "</svg>");
+         },
+         36000, NAMES},
         {"namespace prefixes",
          [](std::size_t n) {
              return numbered("<svg>", "<g xmlns:p", "=\"urn:a\"/>\n", n, "</svg>");
@@ -310,6 +332,9 @@ TEST(XmlMemoryBudget, CountsWhatIsHeldAndRefusesWhatGoesBeyond) {
     const std::size_t cost = XmlMemoryBudget::cost_of(64);
     EXPECT_GE(cost, 64U + 16U);
     EXPECT_EQ(XmlMemoryBudget::cost_of(1) % 16, 0U);
+    // A block that fills malloc's steps exactly, with the budget's header
+    // and malloc's word, costs just that.
+    EXPECT_EQ(XmlMemoryBudget::cost_of(48 - alignof(std::max_align_t) - sizeof(std::size_t)), 48U);
     XmlMemoryBudget inner(cost);
     void* block = suite->malloc_fcn(32);
     ASSERT_NE(block, nullptr);

@@ -19,7 +19,8 @@ struct OpeningWay {
 };
 
 const std::vector<OpeningWay> OPENING_WAYS = {
-    {"O_TMPFILE, or what stands in for it", open_unnamed_temporary_file},
+    {"O_TMPFILE, or what stands in for it",
+     [](const std::string& directory) { return open_unnamed_temporary_file(directory); }},
     {"mkostemp and unlink", open_named_then_unlinked},
 };
 
@@ -56,6 +57,48 @@ TEST(UnnamedTemporaryFile, MissingDirectoryFails) {
         const UnnamedFile file = way.open(scratch.file("missing"));
         EXPECT_EQ(file.descriptor, -1);
         EXPECT_EQ(file.error, ENOENT);
+    }
+}
+
+// An open call that fails as the system's would with `error`.
+template <int error>
+int failing_open(const char* /*directory*/) {
+    errno = error;
+    return -1;
+}
+
+struct RefusedOpenCase {
+    std::string name;
+    int (*open_call)(const char*);
+    int error;  // of the whole opening: 0 when the second way stands in
+};
+
+// Where O_TMPFILE is missing, from the system (EISDIR: the flag is taken
+// for O_DIRECTORY) or from the file system (EOPNOTSUPP), the named file
+// that is unlinked at once stands in; any other failure is the opening's.
+TEST(UnnamedTemporaryFile, OnlyAMissingOTmpfileTakesTheSecondWay) {
+    const std::vector<RefusedOpenCase> cases = {
+        {"a system without O_TMPFILE", failing_open<EISDIR>, 0},
+        {"a file system without O_TMPFILE", failing_open<EOPNOTSUPP>, 0},
+        {"no right to write there", failing_open<EACCES>, EACCES},
+        {"no room", failing_open<ENOSPC>, ENOSPC},
+    };
+    for (const RefusedOpenCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const ScratchDirectory scratch;
+        const UnnamedFile file = open_unnamed_temporary_file(scratch.path(), row.open_call);
+        EXPECT_EQ(file.error, row.error);
+        EXPECT_EQ(directory_names(scratch.path()), std::vector<std::string>{});
+        if (row.error != 0) {
+            EXPECT_EQ(file.descriptor, -1);
+            continue;
+        }
+        ASSERT_GE(file.descriptor, 0);
+        struct stat status {};
+        ASSERT_EQ(::fstat(file.descriptor, &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_nlink, 0U);
+        ::close(file.descriptor);
     }
 }
 

@@ -93,6 +93,20 @@ TEST(CrossingCount, TheBoundOnTests) {
     }
 }
 
+// A box wide one way and low the other: its products need more than 64
+// bits, though its height alone is small.
+TEST(CrossingCount, ALongLowZigzag) {
+    std::vector<Point> vertices;
+    for (std::int64_t index = 0; index < 32; ++index) {
+        vertices.push_back({index * 30'000'000'000, index % 2 == 0 ? 0 : 2'000'000});
+    }
+    // The closing edge, from the last node back to the first, crosses
+    // every other edge but its two neighbours.
+    EXPECT_EQ(count_crossings_pairwise(vertices), 29U);
+    EXPECT_EQ(count_crossings_in_grid(vertices), 29U);
+    EXPECT_EQ(count_crossings(vertices), 29U);
+}
+
 TEST(CrossingCount, TourNeighbours) {
     EXPECT_TRUE(are_tour_neighbours(3, 4, 10));
     EXPECT_TRUE(are_tour_neighbours(0, 9, 10));

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +69,22 @@ TEST(GridCells, AWalkHoldsEveryWholePointOfItsSegment) {
         for (std::size_t index = 0; index + 1 < vertices.size(); ++index) {
             check_walk(frame, vertices[index], vertices[index + 1]);
         }
+    }
+}
+
+// A frame is narrow only when its box is narrower than 2^31 both ways.
+TEST(GridCells, ANarrowFrameIsNarrowBothWays) {
+    const std::int64_t wide = std::int64_t{1} << 31;
+    const std::vector<std::pair<Point, bool>> far_corners = {
+        {{wide - 1, wide - 1}, true},
+        {{wide, 0}, false},
+        {{0, wide}, false},
+        {{wide, wide}, false},
+    };
+    for (const auto& [corner, narrow] : far_corners) {
+        SCOPED_TRACE(std::to_string(corner.x) + ", " + std::to_string(corner.y));
+        const std::vector<Point> vertices = {{0, 0}, corner};
+        EXPECT_EQ(frame_for_tour(vertices, UINT64_MAX).narrow, narrow);
     }
 }
 

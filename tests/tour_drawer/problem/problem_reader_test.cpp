@@ -59,6 +59,8 @@ TEST(ProblemReader, FaultsNameTheFileAndTheLine) {
          "p.tsp: DIMENSION is 5 but there are 4 node lines"},
         {"too many node lines", square_problem_with("DIMENSION: 4", "DIMENSION: 3"),
          "p.tsp: DIMENSION is 3 but there are 4 node lines"},
+        {"one node line", "DIMENSION: 2\nNODE_COORD_SECTION\n1 0.000 0.000\nEOF",
+         "p.tsp: DIMENSION is 2 but there is 1 node line"},
         {"no node section", "NAME: output\nDIMENSION: 0\nEOF",
          "p.tsp: no NODE_COORD_SECTION: not a problem file as dravik writes it"},
         {"an empty file", "",

@@ -16,6 +16,7 @@ struct FormCase {
     std::string name;
     std::string text;
     TourOrder order;  // numbered from 0
+    std::size_t nodes = NODES;
 };
 
 TEST(TourReader, EveryFormGivesItsOrder) {
@@ -37,10 +38,13 @@ TEST(TourReader, EveryFormGivesItsOrder) {
         {"edge list, edges turned and out of order",
          "4 4\n2 1 10\n0 3 11\n0 1 10\n2 3 10\n",
          {2, 1, 0, 3}},
+        // Two fields and then three, as an edge list has, but not the
+        // first line of one: the two fields differ.
+        {"plain list of two nodes and then three", "1 2\n3 4 5\n", {0, 1, 2, 3, 4}, 5},
     };
     for (const FormCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", NODES);
+        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", row.nodes);
         ASSERT_TRUE(tour.ok()) << tour.fault_message();
         EXPECT_EQ(tour.value(), row.order);
     }
@@ -50,6 +54,7 @@ struct FaultCase {
     std::string name;
     std::string text;
     std::string fault;
+    std::size_t nodes = NODES;
 };
 
 TEST(TourReader, FaultsNameTheFileAndWhatIsWrong) {
@@ -69,9 +74,13 @@ TEST(TourReader, FaultsNameTheFileAndWhatIsWrong) {
         {"not a number, after one out of range", "9\n1 2 x 4",
          "tour: line 2: 'x' is not a node number"},
         {"an empty file", "", "tour: the tour visits 0 of the 4 nodes (node 1 is missing)"},
+        {"an empty file for one node", "",
+         "tour: the tour visits 0 of the 1 node (node 1 is missing)", 1},
         {"a TSPLIB tour of another problem",
          "TYPE : TOUR\nDIMENSION : 5\nTOUR_SECTION\n1 2 3 4 5 -1\n",
          "tour: a tour of 5 nodes, for another problem: the positions have 4"},
+        {"a TSPLIB tour of one node", "TYPE : TOUR\nDIMENSION : 1\nTOUR_SECTION\n1 -1\n",
+         "tour: a tour of 1 node, for another problem: the positions have 4"},
         {"a TSPLIB file that is no tour", "TYPE : TSP\nDIMENSION : 4\nTOUR_SECTION\n1 2 3 4 -1\n",
          "tour: line 1: TYPE is TSP, not TOUR"},
         {"a TSPLIB tour whose dimension is no number",
@@ -91,8 +100,14 @@ TEST(TourReader, FaultsNameTheFileAndWhatIsWrong) {
          "tour: the edges make more than one loop (the first one has 2 nodes)"},
         {"an edge list with a node in three edges", "4 4\n0 1 1\n1 2 1\n1 3 1\n3 0 1\n",
          "tour: node 1 is in 3 edges: the tour does not visit every node exactly once"},
+        {"an edge list with a node in one edge", "4 4\n0 1 1\n1 2 1\n2 3 1\n3 1 1\n",
+         "tour: node 0 is in 1 edge: the tour does not visit every node exactly once"},
         {"an edge list with an edge missing", "4 4\n0 1 1\n1 2 1\n2 3 1\n",
          "tour: the first line announces 4 edges but 3 follow"},
+        {"an edge list with one edge", "4 4\n0 1 1\n",
+         "tour: the first line announces 4 edges but 1 follows"},
+        {"an edge list of one node with two edges", "1 1\n0 0 0\n0 0 0\n",
+         "tour: the first line announces 1 edge but 2 follow", 1},
         {"an edge list with a loop on one node", "4 4\n0 1 1\n1 1 0\n2 3 1\n3 0 1\n",
          "tour: line 3: an edge from node 1 to itself"},
         {"an edge list with a length that is no number", "4 4\n0 1 1\n1 2 x\n2 3 1\n3 0 1\n",
@@ -109,7 +124,7 @@ TEST(TourReader, FaultsNameTheFileAndWhatIsWrong) {
     };
     for (const FaultCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", NODES);
+        const Outcome<TourOrder> tour = read_tour_text(row.text, "tour", row.nodes);
         ASSERT_FALSE(tour.ok());
         EXPECT_EQ(tour.fault_message(), row.fault);
     }

@@ -29,6 +29,8 @@ TEST(DisplayNone, ReadsTheAttributeAndTheInlineStyleAsCssDoes) {
         {std::nullopt, "display:inline;display:none", true},
         {std::nullopt, "visibility:hidden", false},             // a child may show itself again
         {std::nullopt, "font-family:'a;display:none'", false},  // inside quotes
+        {std::nullopt, "font-family:'x;display:none;'", false},
+        {std::nullopt, "font-family:\"x;display:none;\"", false},
         {std::nullopt, "font-family:\"x\";display:none", true},
         {std::nullopt, "mydisplay:none", false},
         {std::nullopt, "display", false},
