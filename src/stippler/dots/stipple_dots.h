@@ -17,18 +17,38 @@ struct Dot {
     double darkness = 0;
 };
 
+// The tone law whose line comes closest to the photograph (bench/README.md,
+// "The stippler"): density in proportion to the square of the darkness.
+inline constexpr double DEFAULT_GAMMA = 2.0;
+// Iterations at the most, and the mean movement (pixels) at which the dots
+// count as settled before that.
+inline constexpr unsigned DEFAULT_ITERATIONS = 50;
+inline constexpr double DEFAULT_SETTLED_MOVEMENT = 0.001;
+// The most dots one run places (the cells are counted in 32 bits).
+inline constexpr std::size_t MAX_DOTS = 100'000'000;
+
 // How darkness becomes dot density.
 struct ToneLaw {
-    double gamma = 2.0;        // density = darkness ^ gamma
-    bool invert = false;       // light areas take the dots
-    double white_level = 1.0;  // a pixel at least this light (1 - darkness) gets no dot
+    double gamma = DEFAULT_GAMMA;  // density = darkness ^ gamma
+    bool invert = false;           // light areas take the dots: darkness read as 1 - darkness
+    // A pixel at least this light (1 - darkness, after invert) gets no dot.
+    double white_level = 1.0;
 };
 
+// How the dots settle. CAPACITY: every cell is given an equal share of the
+// density (power cells whose weights follow the shares), which keeps the
+// dots' density to the tone law and avoids the regular crystals of long
+// Lloyd runs. LLOYD: plain weighted Voronoi cells, for comparison.
+enum class Relaxation { CAPACITY, LLOYD };
+
 struct StippleSettings {
-    std::size_t dots = 0;
+    std::size_t dots = 0;  // at most MAX_DOTS
     std::uint64_t seed = 0;
-    unsigned threads = 1;
+    unsigned threads = 1;  // 0 counts as 1; the dots do not depend on it
     ToneLaw tone;
+    unsigned iterations = DEFAULT_ITERATIONS;  // 0: the seeded dots as drawn
+    double settled_movement = DEFAULT_SETTLED_MOVEMENT;
+    Relaxation method = Relaxation::CAPACITY;
 };
 
 // What a run has done so far, for a progress line.
@@ -40,7 +60,7 @@ struct StippleProgress {
 };
 
 class ProgressListener {
-public:
+  public:
     virtual ~ProgressListener() = default;
     virtual void report(const StippleProgress& progress) = 0;
 };
@@ -56,8 +76,12 @@ struct StippleResult {
 };
 
 // Places exactly settings.dots dots on the image, with density by the tone
-// law. The same image and settings give the same dots on every thread count.
-// `listener` may be null.
+// law: seeded by drawing from the density, then relaxed (see Relaxation) on
+// a grid of superpixels fine enough for cells of CELL_SUPERPIXELS
+// (density/supersampling.h). No dot stands on a pixel of no density while
+// there is one of some density to go to. The same image and settings give
+// the same dots on every thread count. `listener` (may be null) hears after
+// each iteration.
 StippleResult stipple_dots(const DarknessImage& image, const StippleSettings& settings,
                            ProgressListener* listener);
 
