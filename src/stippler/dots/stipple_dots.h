@@ -21,8 +21,10 @@ struct Dot {
 // "The stippler"): density in proportion to the square of the darkness.
 inline constexpr double DEFAULT_GAMMA = 2.0;
 // Iterations at the most, and the mean movement (pixels) at which the dots
-// count as settled before that.
-inline constexpr unsigned DEFAULT_ITERATIONS = 50;
+// count as settled before that. From the stratified seed eight iterations
+// bring the dots per band to the tone law within about a percent; more make
+// the dots regular (bench/README.md, "The stippler").
+inline constexpr unsigned DEFAULT_ITERATIONS = 8;
 inline constexpr double DEFAULT_SETTLED_MOVEMENT = 0.001;
 // The most dots one run places (the cells are counted in 32 bits).
 inline constexpr std::size_t MAX_DOTS = 100'000'000;
