@@ -24,16 +24,18 @@ RowSums::RowSums(const DensityGrid& grid, unsigned factor)
 RunSums RowSums::run(std::size_t row, std::size_t begin, std::size_t end) const {
     assert(begin <= end && end <= width_ * factor_);
     RunSums sums;
-    if (begin == end)
+    if (begin == end) {
         return sums;
+    }
     std::size_t pixel_row = row / factor_;
     const std::uint32_t* weights = weight_ + pixel_row * width_;
     auto add_part = [&](std::size_t pixel, std::size_t from, std::size_t to) {
         // Superpixels [from, to) of one pixel: their columns add up to
         // (from + to - 1) * count / 2.
         auto weight = std::int64_t{weights[pixel]};
-        if (weight == 0 || from == to)
+        if (weight == 0 || from == to) {
             return;
+        }
         auto count = std::int64_t(to - from);
         sums.mass += weight * count;
         sums.moment_x += weight * (std::int64_t(from + to - 1) * count / 2);

@@ -23,11 +23,11 @@ class RowSums {
     RowSums(const DensityGrid& grid, unsigned factor);
 
     // The sums of superpixel columns [begin, end) of superpixel row `row`.
-    RunSums run(std::size_t row, std::size_t begin, std::size_t end) const;
+    [[nodiscard]] RunSums run(std::size_t row, std::size_t begin, std::size_t end) const;
 
   private:
     // Where the sums before pixel `column` of pixel row `row` are kept.
-    std::size_t at(std::size_t row, std::size_t column) const {
+    [[nodiscard]] std::size_t at(std::size_t row, std::size_t column) const {
         return row * (width_ + 1) + column;
     }
 

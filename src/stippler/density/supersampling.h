@@ -26,27 +26,27 @@ class SampledDensity {
   public:
     SampledDensity(const DensityGrid& grid, unsigned factor);
 
-    std::size_t width() const {
+    [[nodiscard]] std::size_t width() const {
         return width_;
     }
-    std::size_t height() const {
+    [[nodiscard]] std::size_t height() const {
         return height_;
     }
-    unsigned factor() const {
+    [[nodiscard]] unsigned factor() const {
         return factor_;
     }
-    std::uint32_t weight_one() const {
+    [[nodiscard]] std::uint32_t weight_one() const {
         return grid_->weight_one;
     }
     // The weights of the superpixels of row `y`, read through column().
-    const std::uint32_t* row(std::size_t y) const {
+    [[nodiscard]] const std::uint32_t* row(std::size_t y) const {
         return grid_->weight.data() + (y / factor_) * grid_->width;
     }
     // The image column of superpixel column `x`.
-    std::uint32_t column(std::size_t x) const {
+    [[nodiscard]] std::uint32_t column(std::size_t x) const {
         return columns_[x];
     }
-    std::uint32_t weight(std::size_t x, std::size_t y) const {
+    [[nodiscard]] std::uint32_t weight(std::size_t x, std::size_t y) const {
         return row(y)[column(x)];
     }
 

@@ -13,8 +13,9 @@ double tone_value(double darkness, const ToneLaw& tone) {
 
 double tone_density(double darkness, const ToneLaw& tone) {
     double value = tone_value(darkness, tone);
-    if (1.0 - value >= tone.white_level || value <= 0.0)
+    if (1.0 - value >= tone.white_level || value <= 0.0) {
         return 0.0;
+    }
     return std::pow(value, tone.gamma);
 }
 
@@ -25,9 +26,10 @@ DensityGrid make_density(const DarknessImage& image, const ToneLaw& tone,
     DensityGrid grid{image.width, image.height, {}, weight_one, 0};
     grid.weight.resize(image.darkness.size());
     for (std::size_t i = 0; i < image.darkness.size(); ++i) {
-        double density = tone_density(image.darkness[i], tone);
-        if (!(density > 0.0))
+        double density = tone_density(double(image.darkness[i]), tone);
+        if (!(density > 0.0)) {
             continue;
+        }
         double scaled = std::round(density * weight_one);
         grid.weight[i] = static_cast<std::uint32_t>(std::clamp(scaled, 1.0, double(weight_one)));
         ++grid.positive_pixels;

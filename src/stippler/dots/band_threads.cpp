@@ -16,8 +16,9 @@ void run_bands(unsigned threads, std::size_t bands,
     auto take_bands = [&](unsigned slot) {
         for (;;) {
             std::size_t band = next_band.fetch_add(1, std::memory_order_relaxed);
-            if (band >= bands)
+            if (band >= bands) {
                 return;
+            }
             work(band, slot);
         }
     };
@@ -30,8 +31,9 @@ void run_bands(unsigned threads, std::size_t bands,
         }
     }
     take_bands(0);
-    for (std::thread& helper : helpers)
+    for (std::thread& helper : helpers) {
         helper.join();
+    }
 }
 
 }  // namespace dravik::stippler

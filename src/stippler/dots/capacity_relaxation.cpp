@@ -46,8 +46,9 @@ void add_up(const std::vector<std::vector<CellSums>>& parts, std::vector<CellSum
 double move_sites(const std::vector<CellSums>& cells, Relaxation method, double density_mean,
                   std::vector<Site>& sites) {
     std::int64_t total_mass = 0;
-    for (const CellSums& cell : cells)
+    for (const CellSums& cell : cells) {
         total_mass += cell.mass;
+    }
     double share = double(total_mass) / double(sites.size());
     double movement = 0;
     double highest = -std::numeric_limits<double>::infinity();
@@ -69,8 +70,9 @@ double move_sites(const std::vector<CellSums>& cells, Relaxation method, double 
     }
     // Power cells do not change when every weight moves alike: keep the
     // highest at 0.
-    for (Site& site : sites)
+    for (Site& site : sites) {
         site.weight -= highest;
+    }
     return movement / double(sites.size());
 }
 
@@ -89,8 +91,9 @@ void relax_sites(const SampledDensity& density, const RowSums& row_sums, std::ve
     double density_mean = 0;
     for (unsigned iteration = 1; iteration <= settings.iterations; ++iteration) {
         grid.fill(sites);
-        for (std::vector<CellSums>& part : parts)
+        for (std::vector<CellSums>& part : parts) {
             part.assign(sites.size(), CellSums{});
+        }
         run_bands(threads, grid.rows(), [&](std::size_t band, unsigned slot) {
             add_band_cells(density, row_sums, grid, dense_tiles, sites, band, scratch[slot],
                            parts[slot].data());
@@ -112,8 +115,9 @@ void relax_sites(const SampledDensity& density, const RowSums& row_sums, std::ve
             double left = elapsed.count() / iteration * (settings.iterations - iteration);
             listener->report({iteration, settings.iterations, movement, left});
         }
-        if (movement < settings.settled_movement)
+        if (movement < settings.settled_movement) {
             break;
+        }
     }
 }
 

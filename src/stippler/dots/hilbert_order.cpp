@@ -45,8 +45,9 @@ std::vector<std::uint32_t> hilbert_order(std::size_t width, std::size_t height) 
                 hilbert_point(HILBERT_BLOCK, d, x, y);
                 x += column * HILBERT_BLOCK;
                 y += row * HILBERT_BLOCK;
-                if (x < width && y < height)
+                if (x < width && y < height) {
                     order.push_back(static_cast<std::uint32_t>(y * width + x));
+                }
             }
         }
     }

@@ -11,8 +11,9 @@ namespace dravik::stippler {
 std::vector<Site> seed_sites(const DensityGrid& grid, unsigned factor, std::size_t count,
                              std::uint64_t seed) {
     std::uint64_t total = 0;
-    for (std::uint32_t weight : grid.weight)
+    for (std::uint32_t weight : grid.weight) {
         total += weight;
+    }
     assert(total > 0 && count > 0);
     std::vector<std::uint32_t> order = hilbert_order(grid.width, grid.height);
     std::uint64_t state = seed;
@@ -25,11 +26,13 @@ std::vector<Site> seed_sites(const DensityGrid& grid, unsigned factor, std::size
         // the weight, along the order.
         double part = (double(k) + next_unit(state)) / double(count) * double(total);
         auto draw = std::min(static_cast<std::uint64_t>(part), total - 1);
-        while (below + grid.weight[order[step]] <= draw)
+        while (below + grid.weight[order[step]] <= draw) {
             below += grid.weight[order[step++]];
+        }
         std::uint32_t pixel = order[step];
+        std::size_t row = pixel / grid.width;
         double x = double(pixel % grid.width) + next_unit(state);
-        double y = double(pixel / grid.width) + next_unit(state);
+        double y = double(row) + next_unit(state);
         sites.push_back({x * factor, y * factor, 0.0});
     }
     return sites;

@@ -20,7 +20,7 @@ namespace {
 std::uint32_t weight_one_for(const DarknessImage& image, unsigned factor) {
     double superpixels = double(image.width) * double(image.height) * factor * factor;
     double coordinate = double(std::max(image.width, image.height)) * factor;
-    double room = std::floor(double(std::numeric_limits<std::int64_t>::max() / 2) /
+    double room = std::floor(double(std::numeric_limits<std::int64_t>::max()) / 2 /
                              (superpixels * coordinate));
     return static_cast<std::uint32_t>(std::clamp(room, 1.0, 65535.0));
 }
@@ -43,8 +43,9 @@ std::size_t nearest_dense_pixel(const DensityGrid& grid, std::size_t x, std::siz
             std::size_t step = edge_row || x1 == x0 ? 1 : x1 - x0;
             for (std::size_t px = x0; px <= x1; px += step) {
                 bool on_ring = edge_row || px + ring == x || px == x + ring;
-                if (!on_ring || grid.weight[py * grid.width + px] == 0)
+                if (!on_ring || grid.weight[py * grid.width + px] == 0) {
                     continue;
+                }
                 double dx = double(px) - double(x);
                 double dy = double(py) - double(y);
                 double distance = dx * dx + dy * dy;
@@ -74,8 +75,9 @@ std::vector<Dot> place_dots(const std::vector<Site>& sites, const DensityGrid& g
         std::size_t pixel = py * image.width + px;
         if (grid.weight[pixel] == 0) {
             pixel = nearest_dense_pixel(grid, px, py);
+            std::size_t row = pixel / image.width;
             x = double(pixel % image.width) + 0.5;
-            y = double(pixel / image.width) + 0.5;
+            y = double(row) + 0.5;
         }
         dots.push_back({x, y, double(image.darkness[pixel])});
     }
@@ -95,8 +97,9 @@ StippleResult stipple_dots(const DarknessImage& image, const StippleSettings& se
         result.outcome = StippleOutcome::NO_DARK_PIXEL;
         return result;
     }
-    if (settings.dots == 0)
+    if (settings.dots == 0) {
         return result;
+    }
     unsigned factor =
         supersample_factor(image.width, image.height, grid.positive_pixels, settings.dots);
     grid = make_density(image, settings.tone, weight_one_for(image, factor));

@@ -12,8 +12,8 @@ BucketGrid::BucketGrid(std::size_t width, std::size_t height, std::size_t side)
 }
 
 std::size_t BucketGrid::tile_of(const Site& site) const {
-    double last_column = double(columns_ - 1);
-    double last_row = double(rows_ - 1);
+    auto last_column = double(columns_ - 1);
+    auto last_row = double(rows_ - 1);
     auto column = static_cast<std::size_t>(std::clamp(site.x / double(side_), 0.0, last_column));
     auto row = static_cast<std::size_t>(std::clamp(site.y / double(side_), 0.0, last_row));
     return row * columns_ + column;
@@ -21,10 +21,12 @@ std::size_t BucketGrid::tile_of(const Site& site) const {
 
 void BucketGrid::fill(const std::vector<Site>& sites) {
     std::fill(starts_.begin(), starts_.end(), 0);
-    for (const Site& site : sites)
+    for (const Site& site : sites) {
         ++starts_[tile_of(site) + 1];
-    for (std::size_t t = 1; t < starts_.size(); ++t)
+    }
+    for (std::size_t t = 1; t < starts_.size(); ++t) {
         starts_[t] += starts_[t - 1];
+    }
     order_.resize(sites.size());
     std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
     for (std::size_t i = 0; i < sites.size(); ++i) {

@@ -18,25 +18,25 @@ class BucketGrid {
     // Sorts the sites into the tiles, in the order of their indices.
     void fill(const std::vector<Site>& sites);
 
-    std::size_t side() const {
+    [[nodiscard]] std::size_t side() const {
         return side_;
     }
-    std::size_t columns() const {
+    [[nodiscard]] std::size_t columns() const {
         return columns_;
     }
-    std::size_t rows() const {
+    [[nodiscard]] std::size_t rows() const {
         return rows_;
     }
     // The indices of the sites of tile (column, row): [begin, end).
-    const std::uint32_t* begin(std::size_t column, std::size_t row) const {
+    [[nodiscard]] const std::uint32_t* begin(std::size_t column, std::size_t row) const {
         return order_.data() + starts_[row * columns_ + column];
     }
-    const std::uint32_t* end(std::size_t column, std::size_t row) const {
+    [[nodiscard]] const std::uint32_t* end(std::size_t column, std::size_t row) const {
         return order_.data() + starts_[row * columns_ + column + 1];
     }
 
   private:
-    std::size_t tile_of(const Site& site) const;
+    [[nodiscard]] std::size_t tile_of(const Site& site) const;
 
     std::size_t side_;
     std::size_t columns_;

@@ -16,8 +16,8 @@ struct TileBox {
 
 TileBox tile_box(std::size_t column, std::size_t row, std::size_t side, std::size_t width,
                  std::size_t height) {
-    double x0 = double(column * side);
-    double y0 = double(row * side);
+    auto x0 = double(column * side);
+    auto y0 = double(row * side);
     double x1 = double(std::min((column + 1) * side, width));
     double y1 = double(std::min((row + 1) * side, height));
     return {x0 + 0.5, x1 - 0.5, y0 + 0.5, y1 - 0.5};
@@ -41,8 +41,8 @@ double reach(double v, double low, double high) {
 void add_row_runs(const RowSums& row_sums, std::size_t y, std::size_t x_begin, std::size_t x_end,
                   const TileScratch& scratch, CellSums* sums) {
     const RowEnvelope& envelope = scratch.envelope;
-    double low = double(x_begin);
-    double high = double(x_end);
+    auto low = double(x_begin);
+    auto high = double(x_end);
     double from = low;
     for (std::size_t k = 0; k < envelope.pieces() && from < high; ++k) {
         double to = std::clamp(std::floor(envelope.end(k) - 0.5) + 1.0, from, high);
@@ -68,8 +68,9 @@ std::vector<std::uint8_t> tiles_with_density(const SampledDensity& density,
         const std::uint32_t* weights = density.row(y);
         std::size_t tile_row = y / grid.side();
         for (std::size_t x = 0; x < density.width(); ++x) {
-            if (weights[density.column(x)] != 0)
+            if (weights[density.column(x)] != 0) {
                 dense[tile_row * grid.columns() + x / grid.side()] = 1;
+            }
         }
     }
     return dense;
@@ -94,8 +95,9 @@ void find_candidates(const std::vector<Site>& sites, const BucketGrid& grid, std
             // Inside the ring's square only its left and right tiles are new.
             std::size_t step = edge_row || c1 == c0 ? 1 : c1 - c0;
             for (std::size_t c = c0; c <= c1; c += step) {
-                if (!edge_row && c + ring != column && c != column + ring)
+                if (!edge_row && c + ring != column && c != column + ring) {
                     continue;
+                }
                 for (const std::uint32_t* it = grid.begin(c, r); it != grid.end(c, r); ++it) {
                     const Site& site = sites[*it];
                     double near = squared(gap(site.x, box.x_low, box.x_high)) +
@@ -109,13 +111,15 @@ void find_candidates(const std::vector<Site>& sites, const BucketGrid& grid, std
             }
         }
         // Every site beyond this ring is at least ring * side away.
-        if (squared(double(ring * grid.side())) > bound)
+        if (squared(double(ring * grid.side())) > bound) {
             break;
+        }
     }
     scratch.candidates.clear();
     for (std::size_t k = 0; k < scratch.found.size(); ++k) {
-        if (scratch.nearest[k] <= bound)
+        if (scratch.nearest[k] <= bound) {
             scratch.candidates.push_back(scratch.found[k]);
+        }
     }
     std::sort(scratch.candidates.begin(), scratch.candidates.end(),
               [&sites](std::uint32_t a, std::uint32_t b) {
@@ -130,8 +134,9 @@ void add_band_cells(const SampledDensity& density, const RowSums& row_sums, cons
     std::size_t y_begin = band * side;
     std::size_t y_end = std::min(y_begin + side, density.height());
     for (std::size_t column = 0; column < grid.columns(); ++column) {
-        if (dense_tiles[band * grid.columns() + column] == 0)
+        if (dense_tiles[band * grid.columns() + column] == 0) {
             continue;
+        }
         find_candidates(sites, grid, column, band, density.width(), density.height(), scratch);
         std::size_t n = scratch.candidates.size();
         std::size_t x_begin = column * side;
@@ -159,8 +164,9 @@ void add_band_cells(const SampledDensity& density, const RowSums& row_sums, cons
             for (std::size_t k = 0; k < n; ++k) {
                 const Site& site = sites[scratch.candidates[k]];
                 double dy = squared(centre_y - site.y);
-                if (scratch.row_gap[k] + dy > bound)
+                if (scratch.row_gap[k] + dy > bound) {
                     continue;
+                }
                 scratch.row.push_back(scratch.candidates[k]);
                 scratch.x.push_back(site.x);
                 scratch.h.push_back(dy - site.weight);

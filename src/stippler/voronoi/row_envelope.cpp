@@ -20,8 +20,9 @@ void RowEnvelope::build(const double* x, const double* h, std::size_t n) {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     owners_.clear();
     ends_.clear();
-    if (n == 0)
+    if (n == 0) {
         return;
+    }
     // starts[k] is where owners_[k] begins; ends_ is made from it at the end.
     std::vector<double>& starts = ends_;
     owners_.push_back(0);
@@ -42,19 +43,22 @@ void RowEnvelope::build(const double* x, const double* h, std::size_t n) {
                 continue;
             }
             start = crossing(x, h, top, q);
-            if (start > starts.back())
+            if (start > starts.back()) {
                 break;
+            }
             owners_.pop_back();
             starts.pop_back();
             start = -INFINITE;
         }
-        if (!kept)
+        if (!kept) {
             continue;
+        }
         owners_.push_back(q);
         starts.push_back(start);
     }
-    for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         starts[k] = starts[k + 1];
+    }
     starts.back() = INFINITE;
 }
 

@@ -15,15 +15,15 @@ class RowEnvelope {
     // of two with the same x the lower stays, of two alike the first.
     void build(const double* x, const double* h, std::size_t n);
 
-    std::size_t pieces() const {
+    [[nodiscard]] std::size_t pieces() const {
         return owners_.size();
     }
     // The parabola of piece k, and where its interval ends (for the last,
     // infinity). A point exactly at an end belongs to the piece before it.
-    std::uint32_t owner(std::size_t k) const {
+    [[nodiscard]] std::uint32_t owner(std::size_t k) const {
         return owners_[k];
     }
-    double end(std::size_t k) const {
+    [[nodiscard]] double end(std::size_t k) const {
         return ends_[k];
     }
 
