@@ -13,7 +13,7 @@
 #
 # PHOTO (examples/photo.png unless set) is the photograph, STROKE (2) the
 # line's width in pixels, PICTURES=1 also writes the default gamma's dots
-# and line as docs/stipple-photo-dots.png and docs/stipple-photo-line.png.
+# and line as docs/stippler/photo-dots.png and docs/stippler/photo-line.png.
 # linkern is Concorde's (built outside the repository, see
 # ../shared/solvers); rsvg-convert is Debian's librsvg2-bin.
 set -euo pipefail
@@ -53,6 +53,7 @@ for gamma in ${GAMMAS:-1 1.5 2 2.25 2.5}; do
     )
 done
 if [[ -n ${PICTURES:-} ]]; then
-    cp "$work/gamma-2/dots.png" docs/stipple-photo-dots.png
-    cp "$work/gamma-2/line.png" docs/stipple-photo-line.png
+    mkdir -p docs/stippler
+    cp "$work/gamma-2/dots.png" docs/stippler/photo-dots.png
+    cp "$work/gamma-2/line.png" docs/stippler/photo-line.png
 fi

@@ -12,7 +12,9 @@
 #      iterations and Lloyd's 8 and 50;
 #   3. the tone of the dots: 20,000 dots on the 1000 × 1000 ramp, the dots in
 #      each of 10 column bands against the tone law's share.
-# Ends with status 1 when a target is missed.
+# Ends with status 1 when a target is missed. PICTURES=1 also draws the
+# dots of 2. (seed 0) and 6,000 dots on a 512 × 256 ramp with rsvg-convert
+# into docs/stippler/flat-grey-dots.png and ramp-dots.png.
 #
 #     PSA=/tmp/psa/psa bash bench/run_stipple_benchmark.sh
 #
@@ -97,4 +99,11 @@ echo "3. tone of the dots: 20,000 dots on the 1000 x 1000 ramp, 10 bands, gamma 
 "$bench" --ramp --size=1000x1000 -n20000 --bands=10 | sed -n 's/^/  /; /band/p'
 echo "  and with Lloyd's cells, 8 iterations:"
 "$bench" --ramp --size=1000x1000 -n20000 --bands=10 --lloyd | sed -n 's/^/  /; /worst/p'
+if [[ -n ${PICTURES:-} ]]; then
+    mkdir -p docs/stippler
+    "$bench" --flat=0.5 --size=256 -n4096 --svg="$work/flat.svg" >/dev/null
+    "$bench" --ramp --size=512x256 -n6000 --svg="$work/ramp.svg" >/dev/null
+    rsvg-convert -b white -w 512 -h 512 "$work/flat.svg" -o docs/stippler/flat-grey-dots.png
+    rsvg-convert -b white -w 1024 -h 512 "$work/ramp.svg" -o docs/stippler/ramp-dots.png
+fi
 exit $missed
