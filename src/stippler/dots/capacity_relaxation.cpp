@@ -82,7 +82,7 @@ void relax_sites(const SampledDensity& density, const RowSums& row_sums, std::ve
                  const StippleSettings& settings, ProgressListener* listener) {
     assert(!sites.empty());
     auto started = std::chrono::steady_clock::now();
-    unsigned threads = std::max(1U, settings.threads);
+    unsigned threads = std::clamp(settings.threads, 1U, MAX_THREADS);
     BucketGrid grid(density.width(), density.height(), tile_side(density, sites.size()));
     std::vector<std::uint8_t> dense_tiles = tiles_with_density(density, grid);
     std::vector<std::vector<CellSums>> parts(threads);

@@ -26,6 +26,9 @@ inline constexpr double DEFAULT_GAMMA = 2.0;
 // the dots regular (bench/README.md, "The stippler").
 inline constexpr unsigned DEFAULT_ITERATIONS = 8;
 inline constexpr double DEFAULT_SETTLED_MOVEMENT = 0.001;
+// The most threads that share the work: each keeps sums for every dot
+// (32 bytes a dot), so more would cost memory without speed.
+inline constexpr unsigned MAX_THREADS = 16;
 // The most dots one run places (the cells are counted in 32 bits).
 inline constexpr std::size_t MAX_DOTS = 100'000'000;
 
@@ -46,7 +49,7 @@ enum class Relaxation { CAPACITY, LLOYD };
 struct StippleSettings {
     std::size_t dots = 0;  // at most MAX_DOTS
     std::uint64_t seed = 0;
-    unsigned threads = 1;  // 0 counts as 1; the dots do not depend on it
+    unsigned threads = 1;  // 0 counts as 1, above MAX_THREADS as that; the dots do not depend on it
     ToneLaw tone;
     unsigned iterations = DEFAULT_ITERATIONS;  // 0: the seeded dots as drawn
     double settled_movement = DEFAULT_SETTLED_MOVEMENT;
@@ -57,7 +60,7 @@ struct StippleSettings {
 struct StippleProgress {
     unsigned iteration = 0;
     unsigned iterations_planned = 0;
-    double movement = 0;      // how far the dots still move, in pixels
+    double movement = 0;      // how far the dots moved in this iteration: the mean, in pixels
     double seconds_left = 0;  // an estimate
 };
 
