@@ -184,6 +184,8 @@ bool read_jpeg_rows(JpegDecoder& decoder, JpegErrors& errors, std::span<const un
         fault = std::move(*too_large);
         return false;
     }
+    // The saved markers go with jpeg_finish_decompress: read it now.
+    orientation = orientation_of(info);
     info->out_color_space = output_space(info->jpeg_color_space);
     jpeg_start_decompress(info);
     const std::size_t width = info->output_width;
@@ -199,7 +201,6 @@ bool read_jpeg_rows(JpegDecoder& decoder, JpegErrors& errors, std::span<const un
                         image.darkness.data() + y * width, width);
     }
     jpeg_finish_decompress(info);
-    orientation = orientation_of(info);
     return true;
 }
 

@@ -4,11 +4,14 @@
 #include "stippler/image/srgb_lightness.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravik::stippler {
@@ -86,6 +89,30 @@ void set_transformations(png_structp png, png_infop info) {
     }
 }
 
+std::uint32_t number_at(std::span<const unsigned char> bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8U) | bytes[at + i];
+    }
+    return value;
+}
+
+// The width and height that the IHDR chunk claims, read from its place
+// right after the signature when its CRC holds: a file that claims too
+// many pixels is refused before libpng reads the chunks that follow it
+// (png_read_info reads up to the image data). Nothing for a file too short
+// for them or a chunk that is not whole, which libpng then tells.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> claimed_size(
+    std::span<const unsigned char> bytes) {
+    constexpr std::size_t TYPE_AT = 12;
+    constexpr std::size_t CRC_AT = TYPE_AT + 4 + 13;
+    if (bytes.size() < CRC_AT + 4 || std::memcmp(bytes.data() + TYPE_AT, "IHDR", 4) != 0 ||
+        crc32(0, bytes.data() + TYPE_AT, CRC_AT - TYPE_AT) != number_at(bytes, CRC_AT)) {
+        return std::nullopt;
+    }
+    return std::pair{number_at(bytes, TYPE_AT + 4), number_at(bytes, TYPE_AT + 8)};
+}
+
 // One row of 16-bit samples into lightness and then darkness.
 void darkness_of_row(const std::uint16_t* samples, std::size_t channels, float* darkness,
                      std::size_t width) {
@@ -145,6 +172,11 @@ bool read_png_rows(PngDecoder& decoder, PngReading& reading, std::uint64_t pixel
 }  // namespace
 
 ImageOutcome read_png(std::span<const unsigned char> bytes, std::uint64_t pixel_limit) {
+    if (const auto size = claimed_size(bytes); size && size->first > 0 && size->second > 0) {
+        if (auto too_large = pixel_limit_fault(size->first, size->second, pixel_limit)) {
+            return image_fault(std::move(*too_large));
+        }
+    }
     PngReading reading;
     reading.bytes = bytes;
     PngDecoder decoder(reading);
