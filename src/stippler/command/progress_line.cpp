@@ -9,10 +9,11 @@ namespace dravik::stippler {
 
 std::string progress_text(const StippleProgress& progress) {
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "dravik-stipple: iteration %u of %u, dots still move %.3f px, about %.0f s left",
-                  progress.iteration, progress.iterations_planned, progress.movement,
-                  std::ceil(progress.seconds_left));
+    static_cast<void>(std::snprintf(
+        text, sizeof text,
+        "dravik-stipple: iteration %u of %u, dots still move %.3f px, about %.0f s left",
+        progress.iteration, progress.iterations_planned, progress.movement,
+        std::ceil(progress.seconds_left)));
     return text;
 }
 

@@ -71,8 +71,8 @@ void on_message(j_common_ptr info, int level) {
 void watch_scans(j_common_ptr info) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (decompress->input_scan_number > MOST_JPEG_SCANS) {
-        std::snprintf(errors_of(info).reason, sizeof errors_of(info).reason, "more than %d scans",
-                      MOST_JPEG_SCANS);
+        static_cast<void>(std::snprintf(errors_of(info).reason, sizeof errors_of(info).reason,
+                                        "more than %d scans", MOST_JPEG_SCANS));
         stop_reading(info);
     }
 }

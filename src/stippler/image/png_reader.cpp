@@ -79,9 +79,8 @@ void set_transformations(png_structp png, png_infop info) {
     const png_byte colour = png_get_color_type(png, info);
     png_set_expand(png);  // palette to RGB, grey of 1-4 bits to 8, tRNS to alpha
     png_set_expand_16(png);
-    if (colour == PNG_COLOR_TYPE_PALETTE) {
-        png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);  // without tRNS: opaque
-    } else if ((colour & PNG_COLOR_MASK_ALPHA) == 0) {
+    // Grey, RGB and palette images: opaque where no tRNS said otherwise.
+    if ((colour & PNG_COLOR_MASK_ALPHA) == 0) {
         png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
     }
     if (std::endian::native == std::endian::little) {
