@@ -1,5 +1,6 @@
 #include "front_end/command_line/command_line.h"
 
+#include "front_end/command_line/option_problems.h"
 #include "front_end/command_line/scale_factor.h"
 
 #include <getopt.h>
@@ -26,37 +27,10 @@ const std::array<option, 8> LONG_OPTIONS = {{
     {nullptr, 0, nullptr, 0},
 }};
 
-bool is_long_option(std::string_view argument) {
-    return argument.substr(0, 2) == "--";
-}
-
-// The long option's name as written, without a value after '='.
-std::string long_option_name(std::string_view argument) {
-    return std::string(argument.substr(0, argument.find('=')));
-}
-
-// What getopt_long's own message would say for a '?' from the argument
-// it stopped at.
-std::string unknown_option_problem(int option_character, std::string_view argument) {
-    if (option_character == 0) {
-        return "unrecognized option '" + std::string(argument) + "'";
-    }
-    // A known option character here means a long option given a value it
-    // does not take, such as --help=yes.
-    if (option_character == 'h' || option_character == 'q' || option_character == 'x' ||
-        option_character == 'V') {
-        return "option '" + long_option_name(argument) + "' doesn't allow an argument";
-    }
-    return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
-}
-
-// The same for a ':', an option whose value is missing.
-std::string missing_value_problem(int option_character, std::string_view argument) {
-    if (is_long_option(argument)) {
-        return "option '" + long_option_name(argument) + "' requires an argument";
-    }
-    return "option requires an argument -- '" +
-           std::string(1, static_cast<char>(option_character)) + "'";
+// The options that take no value: given one, they are told so.
+bool takes_no_value(int option_character) {
+    return option_character == 'h' || option_character == 'q' || option_character == 'x' ||
+           option_character == 'V';
 }
 
 // Reads the value of -T: a decimal count from 0 to MAX_THREADS, digits only.
@@ -136,7 +110,8 @@ CommandLine parse_command_line(int argument_count, char* const* arguments) {
             case ':':
                 return usage_error(missing_value_problem(optopt, argument));
             default:
-                return usage_error(unknown_option_problem(optopt, argument));
+                return usage_error(
+                    unknown_option_problem(optopt, argument, takes_no_value(optopt)));
         }
     }
 }

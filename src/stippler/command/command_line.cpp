@@ -1,6 +1,7 @@
 #include "stippler/command/command_line.h"
 
 #include "front_end/command_line/command_line.h"
+#include "front_end/command_line/option_problems.h"
 
 #include <getopt.h>
 
@@ -48,37 +49,10 @@ const std::array<option, 15> LONG_OPTIONS = {{
     {nullptr, 0, nullptr, 0},
 }};
 
-bool is_long_option(std::string_view argument) {
-    return argument.substr(0, 2) == "--";
-}
-
-std::string long_option_name(std::string_view argument) {
-    return std::string(argument.substr(0, argument.find('=')));
-}
-
+// The options that take no value: given one, they are told so.
 bool takes_no_value(int option_character) {
     return option_character == 'h' || option_character == 'V' || option_character == 'q' ||
            option_character == INVERT;
-}
-
-// What getopt_long's own message would say for a '?'.
-std::string unknown_option_problem(int option_character, std::string_view argument) {
-    if (option_character == 0) {
-        return "unrecognized option '" + std::string(argument) + "'";
-    }
-    if (takes_no_value(option_character)) {
-        return "option '" + long_option_name(argument) + "' doesn't allow an argument";
-    }
-    return "invalid option -- '" + std::string(1, static_cast<char>(option_character)) + "'";
-}
-
-// The same for a ':', an option whose value is missing.
-std::string missing_value_problem(int option_character, std::string_view argument) {
-    if (is_long_option(argument)) {
-        return "option '" + long_option_name(argument) + "' requires an argument";
-    }
-    return "option requires an argument -- '" +
-           std::string(1, static_cast<char>(option_character)) + "'";
 }
 
 // A whole decimal number of digits only, from `least` to `most`.
@@ -271,7 +245,8 @@ StippleCommand parse_stipple_command(int argument_count, char* const* arguments)
             case ':':
                 return usage_error(missing_value_problem(optopt, argument));
             case '?':
-                return usage_error(unknown_option_problem(optopt, argument));
+                return usage_error(
+                    unknown_option_problem(optopt, argument, takes_no_value(optopt)));
             default:
                 if (auto problem = take_value(found, optarg, command)) {
                     return usage_error(std::move(*problem));

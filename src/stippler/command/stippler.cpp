@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -94,7 +95,14 @@ int run_stippler(int argument_count, char** arguments) {
             break;
     }
     handle_interrupt_signals();
-    return stipple(command);
+    try {
+        return stipple(command);
+    } catch (const std::bad_alloc&) {
+        // An image or a count of dots that the memory cannot hold: the old
+        // drawing is still there (a replacement begun is abandoned).
+        tell(command.image + ": not enough memory");
+        return EXIT_FAULT;
+    }
 }
 
 }  // namespace dravik::stippler
