@@ -23,17 +23,19 @@ endfunction()
 
 dravik_compressed_file(docs/dravik.1 DRAVIK_PAGE)
 dravik_compressed_file(docs/dravik-tour-svg.1 DRAVIK_TOUR_SVG_PAGE)
+dravik_compressed_file(docs/dravik-stipple.1 DRAVIK_STIPPLE_PAGE)
 # A native package's changelog is changelog.gz (a package with a Debian
 # revision would call it changelog.Debian.gz).
 dravik_compressed_file(debian/changelog DRAVIK_CHANGELOG)
 add_custom_target(dravik_compressed_files ALL
-    DEPENDS ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} ${DRAVIK_CHANGELOG})
+    DEPENDS ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} ${DRAVIK_STIPPLE_PAGE} ${DRAVIK_CHANGELOG})
 
-install(TARGETS dravik dravik-tour-svg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dravik dravik-tour-svg dravik-stipple RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cpack, or cmake --install --strip) also drops the
 # compiler's .comment and .note sections, as Debian's own tools do.
 set(DRAVIK_INSTALLED_BINARIES "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik"
-    "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik-tour-svg")
+    "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik-tour-svg"
+    "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dravik-stipple")
 foreach(binary IN LISTS DRAVIK_INSTALLED_BINARIES)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
@@ -42,7 +44,7 @@ foreach(binary IN LISTS DRAVIK_INSTALLED_BINARIES)
                             COMMAND_ERROR_IS_FATAL ANY)
         endif()")
 endforeach()
-install(FILES ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${DRAVIK_PAGE} ${DRAVIK_TOUR_SVG_PAGE} ${DRAVIK_STIPPLE_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence and the changelog, in Debian's machine-readable form, where
 # Debian keeps them: share/doc/dravik/copyright and changelog.gz.
 install(FILES debian/copyright ${DRAVIK_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -54,9 +56,9 @@ install(FILES debian/dravik.lintian-overrides RENAME dravik
         COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Debian package. The package installs under /usr; its library dependencies
-# (libc6, libstdc++6, libgcc-s1, and expat's for dravik) are found by
-# dpkg-shlibdeps from dpkg-dev: both programs are compiled, nothing else is
-# needed.
+# (libc6, libstdc++6, libgcc-s1, expat's for dravik, libpng's and
+# libjpeg-turbo's for dravik-stipple) are found by dpkg-shlibdeps from
+# dpkg-dev: the three programs are compiled, nothing else is needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
@@ -79,5 +81,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 stippling tools write them, and writes positions.tsp: a TSPLIB problem
 whose nodes are the dots' centres. A TSP solver's tour through them is
 the one continuous line of a TSP art drawing, which dravik-tour-svg
-draws as an SVG line, telling the tour's length and its crossings.")
+draws as an SVG line, telling the tour's length and its crossings.
+dravik-stipple makes the dots from a PNG or JPEG photograph: exactly as
+many as asked, the same on every thread count, their density following
+the picture's darkness so that the line's ink follows its tones.")
 include(CPack)

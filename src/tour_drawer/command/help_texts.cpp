@@ -55,12 +55,12 @@ constexpr std::string_view HELP_BODY =
 
 }  // namespace
 
-std::string_view help_text() {
+std::string_view drawer_help_text() {
     static const std::string text = std::string(HELP_BODY) + std::string(REPORT_BUGS_LINE);
     return text;
 }
 
-std::string_view version_text() {
+std::string_view drawer_version_text() {
     static const std::string text =
         "dravik-tour-svg " DRAVIK_VERSION "\n" + std::string(COPYRIGHT_LINES);
     return text;

@@ -6,7 +6,7 @@
 
 // How to call the drawer: its operands and options, the tour's forms, what
 // it reports and its exit statuses, and where to report bugs.
-std::string_view help_text();
+std::string_view drawer_help_text();
 
 // The name, version, copyright, licence and warranty lines.
-std::string_view version_text();
+std::string_view drawer_version_text();

@@ -93,9 +93,9 @@ int run_tour_drawer(int argument_count, char** arguments) {
     const DrawerCommand command = parse_drawer_command(argument_count, arguments);
     switch (command.action) {
         case DrawerAction::SHOW_HELP:
-            return print_text(help_text());
+            return print_text(drawer_help_text());
         case DrawerAction::SHOW_VERSION:
-            return print_text(version_text());
+            return print_text(drawer_version_text());
         case DrawerAction::USAGE_ERROR:
             tell(command.problem);
             write_error_line(try_help_line(PROGRAM));
