@@ -61,11 +61,12 @@ class ConsoleShowingSource final : public ByteSource {
 }  // namespace
 
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
-                         NoteSink& notes, PositionFile& positions, const CircleWriting& writing) {
+                         NoteSink& notes, PositionFile& positions, const CircleWriting& writing,
+                         std::string_view language) {
     CircleOutput output(console, positions, writing);
     CircleOutputHandler handler(output, notes, name, scale_factor(writing));
     ConsoleShowingSource shown(source, console);
-    const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
+    const XmlOutcome outcome = read_xml_drawing(shown, name, handler, XML_MEMORY_LIMIT, {}, language);
     switch (outcome.status) {
         case XmlStatus::DONE:
             return {ReadStatus::READ, 0, output.counts(), output.extent(), {}, outcome.left_out};

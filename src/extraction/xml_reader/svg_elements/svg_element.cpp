@@ -1,6 +1,8 @@
 #include "extraction/xml_reader/svg_elements/svg_element.h"
 
 #include "extraction/xml_reader/svg_elements/display_none.h"
+#include "extraction/xml_reader/svg_elements/inline_style.h"
+#include "extraction/xml_reader/svg_elements/svg_element_names.h"
 
 namespace {
 
@@ -18,7 +20,9 @@ constexpr KindName KIND_NAMES[] = {
     {"use", ElementKind::USE},       {"symbol", ElementKind::SYMBOL},
     {"defs", ElementKind::DEFS},     {"clipPath", ElementKind::CLIP_PATH},
     {"mask", ElementKind::MASK},     {"pattern", ElementKind::PATTERN},
-    {"marker", ElementKind::MARKER},
+    {"marker", ElementKind::MARKER}, {"switch", ElementKind::SWITCH},
+    {"title", ElementKind::DESCRIPTION}, {"desc", ElementKind::DESCRIPTION},
+    {"metadata", ElementKind::DESCRIPTION},
 };
 
 ElementKind kind_of(const char* name) {
@@ -35,7 +39,7 @@ ElementKind kind_of(const char* name) {
             return known.kind;
         }
     }
-    return ElementKind::OTHER;
+    return is_defined_svg_element(local) ? ElementKind::OTHER : ElementKind::UNDEFINED;
 }
 
 struct AttributeName {
@@ -56,6 +60,9 @@ constexpr AttributeName ATTRIBUTE_NAMES[] = {
     {"preserveAspectRatio", SvgAttribute::PRESERVE_ASPECT_RATIO},
     {"href", SvgAttribute::HREF},
     {"id", SvgAttribute::ID},
+    {"transform-origin", SvgAttribute::TRANSFORM_ORIGIN},
+    {"requiredExtensions", SvgAttribute::REQUIRED_EXTENSIONS},
+    {"systemLanguage", SvgAttribute::SYSTEM_LANGUAGE},
 };
 
 // The attributes read besides those of SvgAttribute.
@@ -82,6 +89,19 @@ void read_attribute(std::string_view name, std::string_view value, SvgElement& e
     }
 }
 
+// The style's transform and transform-origin, which override the
+// attributes: the origin in place of the attribute's, the transform beside
+// it, since its syntax is another.
+void read_style_transform(std::string_view style, SvgElement& element) {
+    if (const std::optional<std::string_view> origin =
+            style_declaration(style, "transform-origin")) {
+        element.set(SvgAttribute::TRANSFORM_ORIGIN, declared_value(*origin));
+    }
+    if (const std::optional<std::string_view> transform = style_declaration(style, "transform")) {
+        element.set(SvgAttribute::TRANSFORM_PROPERTY, declared_value(*transform));
+    }
+}
+
 }  // namespace
 
 SvgElement read_svg_element(const char* name, const char* const* attributes) {
@@ -99,6 +119,9 @@ SvgElement read_svg_element(const char* name, const char* const* attributes) {
     }
     if (others.display || others.style) {
         element.hidden = is_display_none(others.display, others.style);
+    }
+    if (others.style) {
+        read_style_transform(*others.style, element);
     }
     return element;
 }

@@ -43,6 +43,14 @@ bool same_ignoring_case(std::string_view text, std::string_view lower) {
 }  // namespace
 
 std::optional<double> read_svg_length(std::string_view text) {
+    const std::optional<LengthOrPercentage> length = read_length_or_percentage(text);
+    if (!length || length->percentage) {
+        return std::nullopt;
+    }
+    return length->value;
+}
+
+std::optional<LengthOrPercentage> read_length_or_percentage(std::string_view text) {
     text = trim_xml_blanks(text);
     const std::optional<SvgNumber> number = read_svg_number(text);
     if (!number) {
@@ -50,11 +58,14 @@ std::optional<double> read_svg_length(std::string_view text) {
     }
     const std::string_view unit = text.substr(number->length);
     if (unit.empty()) {
-        return number->value;
+        return LengthOrPercentage{number->value};
+    }
+    if (unit == "%") {
+        return LengthOrPercentage{number->value, true};
     }
     for (const Unit& known : UNITS) {
         if (same_ignoring_case(unit, known.name)) {
-            return number->value * known.numerator / known.denominator;
+            return LengthOrPercentage{number->value * known.numerator / known.denominator};
         }
     }
     return std::nullopt;
