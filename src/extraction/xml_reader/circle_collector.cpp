@@ -323,8 +323,7 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
 // still played back, so that its circles are counted) and counts a circle
 // for `reason`.
 CollectorStep CircleCollector::left_out_element(const SvgElement& element,
-                                                const ElementOrigin& origin,
-                                                LeftOutReason reason) {
+                                                const ElementOrigin& origin, LeftOutReason reason) {
     Frame& open = frames_.back();
     const ElementKind kind = element.kind;
     if (kind == ElementKind::CIRCLE) {
@@ -391,8 +390,8 @@ CollectorStep CircleCollector::use_element(const SvgElement& element, const Elem
         }
         (is_x ? offset.x : offset.y) = *length;
     }
-    push_transformed(inner, compose(own.matrix.value_or(AffineMatrix{}),
-                                    translation(offset.x, offset.y)));
+    push_transformed(inner,
+                     compose(own.matrix.value_or(AffineMatrix{}), translation(offset.x, offset.y)));
     return CollectorStep::DRAW_USE;
 }
 

@@ -89,14 +89,14 @@ class CircleCollector {
   private:
     struct Frame {
         AffineMatrix matrix;                    // from this element's user units to the root's
+        std::optional<ViewportSize> viewport;   // the nearest viewport's size, when known
+        std::uint64_t plain = 0;                // elements open inside that changed none of these
         bool identity = true;                   // matrix is the identity: values pass unchanged
         bool placeable = true;                  // false under a transform that could not be read
         bool inside_svg = false;                // an svg element is open
-        std::optional<LeftOutReason> left_out;  // why circles here give no node
-        std::optional<ViewportSize> viewport;   // the nearest viewport's size, when known
         bool switch_open = false;               // a switch: its children are chosen
         bool switch_chose = false;              // the switch has chosen one of its children
-        std::uint64_t plain = 0;                // elements open inside that changed none of these
+        std::optional<LeftOutReason> left_out;  // why circles here give no node
     };
 
     CollectorStep circle(const SvgElement& element, const ElementPlace& place,
@@ -123,7 +123,7 @@ class CircleCollector {
     LeftOutTally& tally_;
     ElementLog& library_;
     RelayedPlace& drawn_place_;
-    std::string language_;  // the reader's, for systemLanguage
+    std::string language_;                      // the reader's, for systemLanguage
     std::optional<ElementLog::Offset> noting_;  // the library's entry of the element last started
     bool noted_before_ = false;                 // its notes were given when it was drawn before
     std::vector<Frame, BudgetAllocator<Frame, MemoryHolder::OPEN_ELEMENTS>> frames_;

@@ -66,7 +66,8 @@ ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& co
     CircleOutput output(console, positions, writing);
     CircleOutputHandler handler(output, notes, name, scale_factor(writing));
     ConsoleShowingSource shown(source, console);
-    const XmlOutcome outcome = read_xml_drawing(shown, name, handler, XML_MEMORY_LIMIT, {}, language);
+    const XmlOutcome outcome =
+        read_xml_drawing(shown, name, handler, XML_MEMORY_LIMIT, {}, language);
     switch (outcome.status) {
         case XmlStatus::DONE:
             return {ReadStatus::READ, 0, output.counts(), output.extent(), {}, outcome.left_out};

@@ -71,14 +71,16 @@ TEST(XmlForms, PercentagesAreOfTheNearestViewport) {
          {at(105, 155, 0)}},
         // 10 × 70: the diagonal over the square root of 2 is sqrt(5000 / 2) = 50.
         {"r, of the normalised diagonal",
-         on_root("<svg width=\"10\" height=\"70\"><circle r=\"10%\"/></svg>"), {at(0, 0, 5)}},
+         on_root("<svg width=\"10\" height=\"70\"><circle r=\"10%\"/></svg>"),
+         {at(0, 0, 5)}},
         // x 40, y 30, 200 × 150; the box 100 × 50 scaled by 2, 25 from the top.
         {"a nested svg's x, y, width and height",
          on_root("<svg x=\"10%\" y=\"10%\" width=\"50%\" height=\"50%\" viewBox=\"0 0 100 50\">"
                  "<circle cx=\"100%\" cy=\"50%\" r=\"1\"/></svg>"),
          {at(240, 105, 2)}},
         {"a group's transform keeps the viewport",
-         on_root("<g transform=\"scale(2)\"><circle cx=\"10%\"/></g>"), {at(80, 0, 0)}},
+         on_root("<g transform=\"scale(2)\"><circle cx=\"10%\"/></g>"),
+         {at(80, 0, 0)}},
         {"the root's viewBox gives its size",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\" "
          "viewBox=\"0 0 200 100\">\n<circle cx=\"50%\" cy=\"50%\"/></svg>",
@@ -101,9 +103,11 @@ TEST(XmlForms, ViewportsWithoutSizesAreAHundredPercent) {
     expect_rows({
         // 400 × 300 at x 10: scaled by 10 to 400 × 100, 100 from the top.
         {"a symbol used without width and height",
-         on_root(WIDE_SYMBOL + "<use href=\"#s\" x=\"10\"/>"), {at(210, 150, 10)}},
+         on_root(WIDE_SYMBOL + "<use href=\"#s\" x=\"10\"/>"),
+         {at(210, 150, 10)}},
         // 100 × 300: scaled by 2.5 to 100 × 25, 137.5 from the top.
-        {"a use with a width alone", on_root(WIDE_SYMBOL + "<use href=\"#s\" width=\"100\"/>"),
+        {"a use with a width alone",
+         on_root(WIDE_SYMBOL + "<use href=\"#s\" width=\"100\"/>"),
          {at(50, 150, 2.5)}},
         // 200 × 30: scaled by 3 to 120 × 30, 40 from the left.
         {"a use's width and height in percentages",
@@ -113,7 +117,8 @@ TEST(XmlForms, ViewportsWithoutSizesAreAHundredPercent) {
         {"a nested svg without width and height",
          on_root("<svg viewBox=\"0 0 100 50\"><circle cx=\"100%\" cy=\"50%\" r=\"1\"/></svg>"),
          {at(400, 150, 4)}},
-        {"a nested svg without a viewBox", on_root("<svg x=\"5\"><circle cx=\"50%\"/></svg>"),
+        {"a nested svg without a viewBox",
+         on_root("<svg x=\"5\"><circle cx=\"50%\"/></svg>"),
          {at(205, 0, 0)}},
     });
 }
@@ -228,8 +233,7 @@ TEST(XmlForms, TransformsTurnAboutTheirOrigin) {
         {"top alone: x at center", turned("transform-origin=\"top\""), {at(200, -190, 1)}},
         {"right alone: y at center", turned("transform-origin=\"right\""), {at(550, -240, 1)}},
         {"a length and a keyword", turned("transform-origin=\"10 top\""), {at(10, 0, 1)}},
-        {"percentages of the viewport", turned("transform-origin=\"50% 50%\""),
-         {at(350, -40, 1)}},
+        {"percentages of the viewport", turned("transform-origin=\"50% 50%\""), {at(350, -40, 1)}},
         {"one percentage", turned("transform-origin=\"25%\""), {at(250, 60, 1)}},
         {"a third length, along z", turned("transform-origin=\"10 10 5px\""), {at(20, 10, 1)}},
         {"scaled about it",
@@ -252,14 +256,14 @@ TEST(XmlForms, TransformsTurnAboutTheirOrigin) {
                  "<circle cx=\"10\" cy=\"0\" r=\"1\"/></g></svg>"),
          {at(100, 100, 10)}},
         {"an origin without a transform moves nothing",
-         on_root("<g transform-origin=\"nowhere\"><circle cx=\"1\"/></g>"), {at(1, 0, 0)}},
+         on_root("<g transform-origin=\"nowhere\"><circle cx=\"1\"/></g>"),
+         {at(1, 0, 0)}},
         {"not an origin: a note",
          on_root(turned_group("transform-origin=\"top 10\"") + "\n" +
                  turned_group("transform-origin=\"left left\"") + "\n" +
                  turned_group("transform-origin=\"1em\"") + "\n" +
                  turned_group("transform-origin=\"left top right\"")),
-         {note("transform-origin=\"top 10\" is not an origin dravik can place" + inside),
-          "unknown",
+         {note("transform-origin=\"top 10\" is not an origin dravik can place" + inside), "unknown",
           "note drawing.svg:3:1: transform-origin=\"left left\" is not an origin dravik can "
           "place" +
               inside,
@@ -276,8 +280,8 @@ TEST(XmlForms, TransformsTurnAboutTheirOrigin) {
 
 // A group moved by the transform of its style, over a circle at 1,2.
 std::string styled(std::string_view transform, std::string_view attribute = "") {
-    return on_root("<g " + std::string(attribute) + " style=\"transform:" +
-                   std::string(transform) + "\"><circle cx=\"1\" cy=\"2\" r=\"1\"/></g>");
+    return on_root("<g " + std::string(attribute) + " style=\"transform:" + std::string(transform) +
+                   "\"><circle cx=\"1\" cy=\"2\" r=\"1\"/></g>");
 }
 
 TEST(XmlForms, TheStylesTransformPropertyMovesAsCssHasIt) {
@@ -301,9 +305,11 @@ TEST(XmlForms, TheStylesTransformPropertyMovesAsCssHasIt) {
         {"a list without blanks", styled("translate(10px)scale(2)"), {at(12, 4, 2)}},
         {"names in any case", styled("Translate(10PX)"), {at(11, 2, 1)}},
         {"!important", styled("translate(10px) !important"), {at(11, 2, 1)}},
-        {"it overrides the attribute", styled("translate(10px)", "transform=\"translate(5)\""),
+        {"it overrides the attribute",
+         styled("translate(10px)", "transform=\"translate(5)\""),
          {at(11, 2, 1)}},
-        {"none overrides the attribute", styled("none", "transform=\"translate(5)\""),
+        {"none overrides the attribute",
+         styled("none", "transform=\"translate(5)\""),
          {at(1, 2, 1)}},
         {"about the origin of the style",
          on_root("<g style=\"transform: rotate(90deg); transform-origin: 1px 0px\">"
@@ -319,8 +325,8 @@ TEST(XmlForms, ATransformPropertyThatIsNotCssKeepsItsNote) {
     std::vector<FormCase> rows;
     for (const std::string_view transform :
          {"translate(10px 20px)", "translate(10, 20)", "rotate(90)", "rotate(45deg, 1, 1)",
-          "translate3d(1px, 2px, 3px)", "perspective(10px)", "spin(1deg)", "scale(2),scale(2)",
-          "", "translate(1em)", "rotate(90deg"}) {
+          "translate3d(1px, 2px, 3px)", "perspective(10px)", "spin(1deg)", "scale(2),scale(2)", "",
+          "translate(1em)", "rotate(90deg"}) {
         rows.push_back({transform,
                         styled(transform),
                         {note("transform=\"" + std::string(transform) +
@@ -338,7 +344,8 @@ std::string in_switch(std::string_view children) {
 TEST(XmlForms, ASwitchDrawsItsFirstChildWhoseConditionsPass) {
     expect_rows({
         {"three children",
-         in_switch("<circle cx=\"1\"/><circle cx=\"2\"/><circle cx=\"3\"/>"), {at(1, 0, 0)}},
+         in_switch("<circle cx=\"1\"/><circle cx=\"2\"/><circle cx=\"3\"/>"),
+         {at(1, 0, 0)}},
         {"the first in the reader's language",
          in_switch("<circle cx=\"1\" systemLanguage=\"fr\"/><circle cx=\"2\" "
                    "systemLanguage=\"en\"/><circle cx=\"3\"/>"),
@@ -350,7 +357,8 @@ TEST(XmlForms, ASwitchDrawsItsFirstChildWhoseConditionsPass) {
          in_switch("<circle cx=\"1\" systemLanguage=\"eng\"/><circle cx=\"2\"/>"),
          {at(2, 0, 0)}},
         {"an empty systemLanguage fails",
-         in_switch("<circle cx=\"1\" systemLanguage=\"\"/><circle cx=\"2\"/>"), {at(2, 0, 0)}},
+         in_switch("<circle cx=\"1\" systemLanguage=\"\"/><circle cx=\"2\"/>"),
+         {at(2, 0, 0)}},
         {"requiredExtensions fails, an empty one too",
          in_switch("<circle cx=\"1\" requiredExtensions=\"http://example.org/x\"/>"
                    "<circle cx=\"2\" requiredExtensions=\"\"/><circle cx=\"3\"/>"),
@@ -368,7 +376,8 @@ TEST(XmlForms, ASwitchDrawsItsFirstChildWhoseConditionsPass) {
                    "<circle cx=\"5\"/><circle cx=\"6\"/>"),
          {at(5, 0, 0)}},
         {"a hidden child is chosen, and draws nothing",
-         in_switch("<circle cx=\"1\" display=\"none\"/><circle cx=\"2\"/>"), {}},
+         in_switch("<circle cx=\"1\" display=\"none\"/><circle cx=\"2\"/>"),
+         {}},
         {"a switch inside a switch",
          in_switch("<switch><circle cx=\"1\" systemLanguage=\"fr\"/><circle cx=\"2\"/></switch>"
                    "<circle cx=\"3\"/>"),
@@ -390,9 +399,9 @@ TEST(XmlForms, ASwitchDrawsItsFirstChildWhoseConditionsPass) {
 }
 
 TEST(XmlForms, ASwitchChoosesForTheReadersLanguage) {
-    const std::string drawing =
-        in_switch("<circle cx=\"1\" systemLanguage=\"de\"/><circle cx=\"2\" systemLanguage=\"en\"/>"
-                  "<circle cx=\"3\" systemLanguage=\"en-US\"/><circle cx=\"4\"/>");
+    const std::string drawing = in_switch(
+        "<circle cx=\"1\" systemLanguage=\"de\"/><circle cx=\"2\" systemLanguage=\"en\"/>"
+        "<circle cx=\"3\" systemLanguage=\"en-US\"/><circle cx=\"4\"/>");
     expect_rows({{"de", drawing, {at(1, 0, 0)}}}, "de");
     expect_rows({{"de-CH", drawing, {at(1, 0, 0)}}}, "de-CH");
     expect_rows({{"en-US", drawing, {at(2, 0, 0)}}}, "en-US");
@@ -406,15 +415,15 @@ TEST(XmlForms, ASwitchChoosesForTheReadersLanguage) {
 
 TEST(XmlForms, TheChildrenASwitchDoesNotDrawAreCountedLeftOut) {
     const XmlReading reading =
-        read_for(in_switch("<circle cx=\"1\"/><g><circle/><circle/></g><circle/>"), "en",
-                 {65536});
+        read_for(in_switch("<circle cx=\"1\"/><g><circle/><circle/></g><circle/>"), "en", {65536});
     EXPECT_EQ(reading.events, Events{at(1, 0, 0)});
     EXPECT_EQ(reading.outcome.left_out.of(LeftOutReason::NOT_CHOSEN), 3);
 }
 
 TEST(XmlForms, NothingIsDrawnInsideElementsSvgDoesNotDefine) {
     expect_rows({
-        {"an undefined element", on_root("<random><circle cx=\"1\"/></random><circle cx=\"2\"/>"),
+        {"an undefined element",
+         on_root("<random><circle cx=\"1\"/></random><circle cx=\"2\"/>"),
          {at(2, 0, 0)}},
         {"a name in the wrong case", on_root("<G><circle cx=\"1\"/></G><Circle cx=\"2\"/>"), {}},
         {"in SVG's namespace by a prefix",
@@ -443,9 +452,8 @@ TEST(XmlForms, NothingIsDrawnInsideElementsSvgDoesNotDefine) {
 // The first row of the table, through the conversion: positions.tsp
 // negates y.
 TEST(XmlForms, PercentagesReachThePositionFileWithYNegated) {
-    const ConversionOutput output =
-        convert_in_memory(on_root("<circle cx=\"10%\" cy=\"20%\"/>"), {65536}, "drawing.svg",
-                          DrawingReader::XML);
+    const ConversionOutput output = convert_in_memory(on_root("<circle cx=\"10%\" cy=\"20%\"/>"),
+                                                      {65536}, "drawing.svg", DrawingReader::XML);
     EXPECT_NE(output.positions.find("\r\n1  40.000 -60.000\r\nEOF"), std::string::npos)
         << output.positions;
     EXPECT_TRUE(output.notes.empty());

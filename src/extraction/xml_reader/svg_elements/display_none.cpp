@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/svg_elements/display_none.h"
 
 #include "extraction/xml_reader/svg_elements/inline_style.h"
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 
 bool is_display_none(std::optional<std::string_view> display,
                      std::optional<std::string_view> style) {

@@ -1,5 +1,7 @@
 #include "extraction/xml_reader/svg_elements/inline_style.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
+
 #include <cstddef>
 
 namespace {
@@ -37,20 +39,6 @@ std::size_t declaration_end(std::string_view style, std::size_t from) {
 }
 
 }  // namespace
-
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (folded != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::optional<std::string_view> style_declaration(std::string_view style,
                                                   std::string_view property) {

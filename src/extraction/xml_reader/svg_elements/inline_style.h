@@ -14,6 +14,3 @@ std::optional<std::string_view> style_declaration(std::string_view style,
 // A declared value without the blanks around it and a "!important" after
 // it.
 std::string_view declared_value(std::string_view value);
-
-// CSS's comparison of a name or keyword with one in lower case.
-bool equals_ignoring_case(std::string_view text, std::string_view lower);

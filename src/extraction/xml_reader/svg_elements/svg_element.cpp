@@ -16,12 +16,18 @@ struct KindName {
 };
 
 constexpr KindName KIND_NAMES[] = {
-    {"circle", ElementKind::CIRCLE}, {"svg", ElementKind::SVG},
-    {"use", ElementKind::USE},       {"symbol", ElementKind::SYMBOL},
-    {"defs", ElementKind::DEFS},     {"clipPath", ElementKind::CLIP_PATH},
-    {"mask", ElementKind::MASK},     {"pattern", ElementKind::PATTERN},
-    {"marker", ElementKind::MARKER}, {"switch", ElementKind::SWITCH},
-    {"title", ElementKind::DESCRIPTION}, {"desc", ElementKind::DESCRIPTION},
+    {"circle", ElementKind::CIRCLE},
+    {"svg", ElementKind::SVG},
+    {"use", ElementKind::USE},
+    {"symbol", ElementKind::SYMBOL},
+    {"defs", ElementKind::DEFS},
+    {"clipPath", ElementKind::CLIP_PATH},
+    {"mask", ElementKind::MASK},
+    {"pattern", ElementKind::PATTERN},
+    {"marker", ElementKind::MARKER},
+    {"switch", ElementKind::SWITCH},
+    {"title", ElementKind::DESCRIPTION},
+    {"desc", ElementKind::DESCRIPTION},
     {"metadata", ElementKind::DESCRIPTION},
 };
 

@@ -16,9 +16,9 @@
 constexpr char XML_NAMESPACE_SEPARATOR = '\n';
 
 enum class ElementKind : std::uint8_t {
-    OTHER,      // any other element of SVG (g, a, path, ...)
-    FOREIGN,    // an element of another namespace, which SVG does not draw
-    UNDEFINED,  // a name of SVG's namespace (or of none) that SVG does not define
+    OTHER,        // any other element of SVG (g, a, path, ...)
+    FOREIGN,      // an element of another namespace, which SVG does not draw
+    UNDEFINED,    // a name of SVG's namespace (or of none) that SVG does not define
     DESCRIPTION,  // title, desc or metadata, which a switch does not choose
     SWITCH,
     CIRCLE,

@@ -1,14 +1,11 @@
 #include "extraction/xml_reader/svg_elements/switch_conditions.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
 
 #include <cstddef>
 
 namespace {
-
-constexpr char lower_case(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // True when `prefix` is the whole tag or its first subtags, without regard
 // to case.

@@ -1,5 +1,6 @@
 #include "extraction/xml_reader/svg_values/css_transform.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 #include "extraction/xml_reader/svg_values/svg_length.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
 #include "extraction/xml_reader/svg_values/svg_transform.h"
@@ -14,22 +15,6 @@ constexpr std::size_t MOST_ARGUMENTS = 6;
 
 constexpr bool is_css_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-constexpr char lower_case(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (lower_case(text[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string_view skip_blanks(std::string_view text) {

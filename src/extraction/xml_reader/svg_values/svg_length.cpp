@@ -1,5 +1,6 @@
 #include "extraction/xml_reader/svg_values/svg_length.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
 
 #include <array>
@@ -23,22 +24,6 @@ constexpr std::array<Unit, 7> UNITS{{
     {"pt", 4.0, 3.0},       // 96 / 72
     {"pc", 16.0, 1.0},      // 96 / 6
 }};
-
-constexpr char lower_case(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (lower_case(text[at]) != lower[at]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -64,7 +49,7 @@ std::optional<LengthOrPercentage> read_length_or_percentage(std::string_view tex
         return LengthOrPercentage{number->value, true};
     }
     for (const Unit& known : UNITS) {
-        if (same_ignoring_case(unit, known.name)) {
+        if (equals_ignoring_case(unit, known.name)) {
             return LengthOrPercentage{number->value * known.numerator / known.denominator};
         }
     }

@@ -1,5 +1,6 @@
 #include "extraction/xml_reader/svg_values/transform_origin.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 #include "extraction/xml_reader/svg_values/svg_length.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
 
@@ -16,19 +17,6 @@ struct OriginValue {
     LengthOrPercentage length;
     bool keyword = false;
 };
-
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A keyword as the percentage it stands for, or a length.
 std::optional<OriginValue> read_value(std::string_view word) {
