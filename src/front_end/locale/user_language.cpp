@@ -24,6 +24,6 @@ std::string language_of_locale(const char* lc_all, const char* lc_messages, cons
 
 std::string user_language() {
     // getenv is read once, on the main thread, before any helper starts.
-    return language_of_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),  // NOLINT
-                              std::getenv("LANG"));                               // NOLINT
+    return language_of_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                              std::getenv("LANG"));
 }
