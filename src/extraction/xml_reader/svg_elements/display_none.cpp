@@ -5,10 +5,14 @@
 
 bool is_display_none(std::optional<std::string_view> display,
                      std::optional<std::string_view> style) {
-    if (style) {
-        if (const std::optional<std::string_view> declared = style_declaration(*style, "display")) {
-            return equals_ignoring_case(declared_value(*declared), "none");
-        }
+    return is_display_none_declared(display,
+                                    style ? read_inline_style(*style).display : std::nullopt);
+}
+
+bool is_display_none_declared(std::optional<std::string_view> display,
+                              std::optional<std::string_view> declared) {
+    if (declared) {
+        return equals_ignoring_case(declared_value(*declared), "none");
     }
     return display && equals_ignoring_case(declared_value(*display), "none");
 }

@@ -40,18 +40,25 @@ std::size_t declaration_end(std::string_view style, std::size_t from) {
 
 }  // namespace
 
-std::optional<std::string_view> style_declaration(std::string_view style,
-                                                  std::string_view property) {
-    std::optional<std::string_view> found;
+InlineStyle read_inline_style(std::string_view style) {
+    InlineStyle found;
     for (std::size_t from = 0; from < style.size();) {
         const std::size_t end = declaration_end(style, from);
         const std::string_view declaration = style.substr(from, end - from);
-        const std::size_t colon = declaration.find(':');
-        if (colon != std::string_view::npos &&
-            equals_ignoring_case(trim_css_blanks(declaration.substr(0, colon)), property)) {
-            found = declaration.substr(colon + 1);
-        }
         from = end + 1;
+        const std::size_t colon = declaration.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view name = trim_css_blanks(declaration.substr(0, colon));
+        const std::string_view value = declaration.substr(colon + 1);
+        if (equals_ignoring_case(name, "display")) {
+            found.display = value;
+        } else if (equals_ignoring_case(name, "transform")) {
+            found.transform = value;
+        } else if (equals_ignoring_case(name, "transform-origin")) {
+            found.transform_origin = value;
+        }
     }
     return found;
 }

@@ -98,13 +98,12 @@ void read_attribute(std::string_view name, std::string_view value, SvgElement& e
 // The style's transform and transform-origin, which override the
 // attributes: the origin in place of the attribute's, the transform beside
 // it, since its syntax is another.
-void read_style_transform(std::string_view style, SvgElement& element) {
-    if (const std::optional<std::string_view> origin =
-            style_declaration(style, "transform-origin")) {
-        element.set(SvgAttribute::TRANSFORM_ORIGIN, declared_value(*origin));
+void set_style_transform(const InlineStyle& style, SvgElement& element) {
+    if (style.transform_origin) {
+        element.set(SvgAttribute::TRANSFORM_ORIGIN, declared_value(*style.transform_origin));
     }
-    if (const std::optional<std::string_view> transform = style_declaration(style, "transform")) {
-        element.set(SvgAttribute::TRANSFORM_PROPERTY, declared_value(*transform));
+    if (style.transform) {
+        element.set(SvgAttribute::TRANSFORM_PROPERTY, declared_value(*style.transform));
     }
 }
 
@@ -123,11 +122,8 @@ SvgElement read_svg_element(const char* name, const char* const* attributes) {
     if (!element.value(SvgAttribute::HREF) && others.xlink_href) {
         element.set(SvgAttribute::HREF, *others.xlink_href);
     }
-    if (others.display || others.style) {
-        element.hidden = is_display_none(others.display, others.style);
-    }
-    if (others.style) {
-        read_style_transform(*others.style, element);
-    }
+    const InlineStyle style = others.style ? read_inline_style(*others.style) : InlineStyle{};
+    element.hidden = is_display_none_declared(others.display, style.display);
+    set_style_transform(style, element);
     return element;
 }
