@@ -21,7 +21,7 @@ enum class LeftOutReason : std::uint8_t {
     // Not circles but uses, which drew nothing: what they refer to was beyond
     // the XML reader's records, or further on than it held the drawing for.
     BEYOND_RECORDS,
-    NOT_CHOSEN,         // inside a child of a switch other than the one it draws
+    NOT_CHOSEN,         // where a switch or failing conditions (systemLanguage, ...) draw nothing
     UNDEFINED_ELEMENT,  // inside an element that SVG does not define
 };
 

@@ -209,7 +209,9 @@ CollectorStep CircleCollector::start_element(const SvgElement& element, const El
         ++open.plain;
         return CollectorStep::GO_ON;
     }
-    if (open.switch_open && open.plain == 0 && !open.left_out && !chosen_by_switch(element)) {
+    if (!open.left_out &&
+        (open.switch_open && open.plain == 0 ? !chosen_by_switch(element)
+                                             : !conditions_pass(element, language_))) {
         return left_out_element(element, origin, LeftOutReason::NOT_CHOSEN);
     }
     if (element.kind == ElementKind::FOREIGN) {

@@ -42,10 +42,11 @@ enum class CollectorStep {
 //   drawn, unless a use plays it back; a symbol that a use draws is a
 //   viewport, as a nested svg;
 // - nothing is drawn inside an element of display none, a circle, a use,
-//   a viewport of zero size, an element SVG does not define, or a child
-//   of a switch other than the first whose conditions pass for the
-//   reader's language (switch_conditions.h, reader_language.h); the tally
-//   counts every circle left out so;
+//   a viewport of zero size, an element SVG does not define, an element
+//   whose conditions fail for the reader's language, or a child of a
+//   switch other than the first whose conditions pass
+//   (switch_conditions.h, reader_language.h); the tally counts every
+//   circle left out so;
 // - every element's transform (its style's transform property, else its
 //   attribute, about its transform-origin) applies to what is inside it,
 //   and a circle's to itself; a nested svg adds its viewport (see

@@ -42,7 +42,8 @@ std::string reason_line(LeftOutReason reason, std::int64_t count) {
                    "a use of one further on, went beyond what dravik keeps (see the notes)";
         case LeftOutReason::NOT_CHOSEN:
             return "dravik: " + count_of(count, "circle", "circles") +
-                   " inside a switch's child that the switch does not draw gave no node";
+                   " that a switch, or a systemLanguage or requiredExtensions, leaves undrawn "
+                   "gave no node";
         case LeftOutReason::UNDEFINED_ELEMENT:
             return "dravik: " + count_of(count, "circle", "circles") +
                    " inside an element that SVG does not define gave no node";

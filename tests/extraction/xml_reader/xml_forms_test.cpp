@@ -391,6 +391,15 @@ TEST(XmlForms, ASwitchDrawsItsFirstChildWhoseConditionsPass) {
                  "<circle cx=\"2\"/><circle cx=\"3\"/></switch></defs>"
                  "<use href=\"#s\"/><use href=\"#s\" x=\"10\"/>"),
          {at(2, 0, 0), at(12, 0, 0)}},
+        // Outside a switch, an element whose conditions fail is not drawn either.
+        {"conditions outside a switch",
+         on_root("<g systemLanguage=\"fr\"><circle cx=\"1\"/></g><circle cx=\"2\" "
+                 "requiredExtensions=\"\"/><circle cx=\"3\" systemLanguage=\"en\"/>"),
+         {at(3, 0, 0)}},
+        {"a use of an element whose conditions fail",
+         on_root("<defs><circle id=\"c\" cx=\"1\" systemLanguage=\"fr\"/></defs>"
+                 "<use href=\"#c\"/>"),
+         {}},
         {"a use in a switch plays one child",
          on_root("<defs><circle id=\"c\" cx=\"7\"/></defs><switch><use href=\"#c\" x=\"1\"/>"
                  "<use href=\"#c\" x=\"2\"/></switch>"),

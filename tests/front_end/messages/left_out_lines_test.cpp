@@ -73,7 +73,8 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
          3,
          0,
          {{UNDEFINED_ELEMENT, 1}, {NOT_CHOSEN, 2}},
-         {"dravik: 2 circles inside a switch's child that the switch does not draw gave no node",
+         {"dravik: 2 circles that a switch, or a systemLanguage or requiredExtensions, leaves "
+          "undrawn gave no node",
           "dravik: 1 circle inside an element that SVG does not define gave no node"}},
     };
     for (const XmlHintCase& row : cases) {
