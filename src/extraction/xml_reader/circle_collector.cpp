@@ -3,11 +3,9 @@
 #include "extraction/xml_reader/attribute_text.h"
 #include "extraction/xml_reader/placed_note.h"
 #include "extraction/xml_reader/reader_language.h"
+#include "extraction/xml_reader/svg_elements/element_transform.h"
 #include "extraction/xml_reader/svg_elements/switch_conditions.h"
-#include "extraction/xml_reader/svg_values/css_transform.h"
-#include "extraction/xml_reader/svg_values/svg_length.h"
-#include "extraction/xml_reader/svg_values/svg_transform.h"
-#include "extraction/xml_reader/svg_values/transform_origin.h"
+#include "extraction/xml_reader/svg_values/viewport_length.h"
 
 #include <cmath>
 #include <string>
@@ -47,45 +45,6 @@ struct CircleValues {
     std::string_view bad_value;
 };
 
-// What 100% of a length is in the viewport (nothing when its size is not
-// known): its width, its height, or for a radius its diagonal over the
-// square root of 2.
-enum class Extent { WIDTH, HEIGHT, DIAGONAL };
-
-std::optional<double> whole_of(const std::optional<ViewportSize>& viewport, Extent extent) {
-    if (!viewport) {
-        return std::nullopt;
-    }
-    switch (extent) {
-        case Extent::WIDTH:
-            return viewport->width;
-        case Extent::HEIGHT:
-            return viewport->height;
-        default:
-            return std::sqrt(
-                (viewport->width * viewport->width + viewport->height * viewport->height) / 2.0);
-    }
-}
-
-// A length or a percentage of the viewport's extent, in user units;
-// nothing when it is neither, or a percentage of a viewport whose size the
-// drawing does not give.
-std::optional<double> placed_length(std::string_view text,
-                                    const std::optional<ViewportSize>& viewport, Extent extent) {
-    const std::optional<LengthOrPercentage> length = read_length_or_percentage(text);
-    if (!length) {
-        return std::nullopt;
-    }
-    if (!length->percentage) {
-        return length->value;
-    }
-    const std::optional<double> whole = whole_of(viewport, extent);
-    if (!whole) {
-        return std::nullopt;
-    }
-    return length->of(*whole);
-}
-
 void read_length(const SvgElement& element, SvgAttribute name, std::string_view shown_name,
                  Extent extent, const std::optional<ViewportSize>& viewport, double& into,
                  CircleValues& values) {
@@ -93,7 +52,7 @@ void read_length(const SvgElement& element, SvgAttribute name, std::string_view 
     if (!value) {
         return;
     }
-    const std::optional<double> length = placed_length(*value, viewport, extent);
+    const std::optional<double> length = length_in_viewport(*value, viewport, extent);
     if (length) {
         into = *length;
     } else if (values.bad_name.empty()) {
@@ -109,54 +68,6 @@ CircleValues read_circle_values(const SvgElement& element,
     read_length(element, SvgAttribute::CY, "cy", Extent::HEIGHT, viewport, values.cy, values);
     read_length(element, SvgAttribute::R, "r", Extent::DIAGONAL, viewport, values.r, values);
     return values;
-}
-
-// An element's own transform: its style's transform property, else its
-// transform attribute, about its transform-origin, whose percentages are
-// of `box`.
-struct OwnTransform {
-    bool present = false;                // the element has a transform
-    std::optional<AffineMatrix> matrix;  // nothing when it cannot be applied
-    std::string failure;                 // then: what cannot be applied, for the note
-};
-
-bool has_transform(const SvgElement& element) {
-    return element.value(SvgAttribute::TRANSFORM) ||
-           element.value(SvgAttribute::TRANSFORM_PROPERTY);
-}
-
-OwnTransform own_transform(const SvgElement& element, const std::optional<ViewportSize>& box) {
-    OwnTransform own;
-    const std::optional<std::string_view> property =
-        element.value(SvgAttribute::TRANSFORM_PROPERTY);
-    const std::optional<std::string_view> attribute = element.value(SvgAttribute::TRANSFORM);
-    if (!property && !attribute) {
-        return own;
-    }
-    own.present = true;
-    const std::optional<AffineMatrix> matrix =
-        property ? read_css_transform(*property, box) : read_svg_transform(*attribute);
-    if (!matrix) {
-        own.failure = property ? attribute_text("transform", *property) +
-                                     " in the style is not a transform dravik can apply"
-                               : attribute_text("transform", *attribute) +
-                                     " is not a transform dravik can apply";
-        return own;
-    }
-    const std::optional<std::string_view> origin_text =
-        element.value(SvgAttribute::TRANSFORM_ORIGIN);
-    if (!origin_text) {
-        own.matrix = matrix;
-        return own;
-    }
-    const std::optional<DrawnPoint> origin = read_transform_origin(*origin_text, box);
-    if (!origin) {
-        own.failure =
-            attribute_text("transform-origin", *origin_text) + " is not an origin dravik can place";
-        return own;
-    }
-    own.matrix = about_origin(*matrix, *origin);
-    return own;
 }
 
 // The note for a transform that cannot be applied, on an element that is
@@ -382,7 +293,7 @@ CollectorStep CircleCollector::use_element(const SvgElement& element, const Elem
         }
         const bool is_x = name == SvgAttribute::X;
         const std::optional<double> length =
-            placed_length(*value, inner.viewport, is_x ? Extent::WIDTH : Extent::HEIGHT);
+            length_in_viewport(*value, inner.viewport, is_x ? Extent::WIDTH : Extent::HEIGHT);
         if (!length) {
             push_unplaceable(inner, place,
                              attribute_text(is_x ? "x" : "y", *value) +
