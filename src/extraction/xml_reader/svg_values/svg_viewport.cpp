@@ -1,8 +1,8 @@
 #include "extraction/xml_reader/svg_values/svg_viewport.h"
 
 #include "extraction/xml_reader/svg_values/aspect_ratio.h"
-#include "extraction/xml_reader/svg_values/svg_length.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
+#include "extraction/xml_reader/svg_values/viewport_length.h"
 
 #include <array>
 
@@ -29,28 +29,11 @@ std::optional<ViewBox> read_view_box(std::string_view text) {
     return ViewBox{values[0], values[1], values[2], values[3]};
 }
 
-enum class Axis { X, Y };
-
-// A length attribute in user units: `absent` when it is absent (which may
-// be a percentage), nothing when it is not a length or a percentage of an
-// unknown size; a percentage is of the outer width or height.
-std::optional<double> resolved(const std::optional<std::string_view>& text,
-                               LengthOrPercentage absent, const std::optional<ViewportSize>& outer,
-                               Axis axis) {
-    std::optional<LengthOrPercentage> length = absent;
-    if (text) {
-        length = read_length_or_percentage(*text);
-    }
-    if (!length) {
-        return std::nullopt;
-    }
-    if (!length->percentage) {
-        return length->value;
-    }
-    if (!outer) {
-        return std::nullopt;
-    }
-    return length->of(axis == Axis::X ? outer->width : outer->height);
+// A length attribute in user units, `absent` when it is absent; nothing
+// when it is not a length or a percentage of a known size.
+std::optional<double> resolved(const std::optional<std::string_view>& text, std::string_view absent,
+                               const std::optional<ViewportSize>& outer, Extent extent) {
+    return length_in_viewport(text.value_or(absent), outer, extent);
 }
 
 Viewport not_handled(std::string_view reason) {
@@ -64,14 +47,13 @@ Viewport hidden() {
 }  // namespace
 
 Viewport nested_viewport(const ViewportAttributes& attributes, std::optional<ViewportSize> outer) {
-    const std::optional<double> x = resolved(attributes.x, {0.0}, outer, Axis::X);
-    const std::optional<double> y = resolved(attributes.y, {0.0}, outer, Axis::Y);
+    const std::optional<double> x = resolved(attributes.x, "0", outer, Extent::WIDTH);
+    const std::optional<double> y = resolved(attributes.y, "0", outer, Extent::HEIGHT);
     if (!x || !y) {
         return not_handled("an x or y that is not a length");
     }
-    constexpr LengthOrPercentage WHOLE{100.0, true};
-    const std::optional<double> width = resolved(attributes.width, WHOLE, outer, Axis::X);
-    const std::optional<double> height = resolved(attributes.height, WHOLE, outer, Axis::Y);
+    const std::optional<double> width = resolved(attributes.width, "100%", outer, Extent::WIDTH);
+    const std::optional<double> height = resolved(attributes.height, "100%", outer, Extent::HEIGHT);
     if ((width && *width == 0.0) || (height && *height == 0.0)) {
         return hidden();
     }
@@ -114,8 +96,10 @@ std::optional<ViewportSize> root_viewport(const ViewportAttributes& attributes) 
             return ViewportSize{box->width, box->height};
         }
     }
-    const std::optional<double> width = resolved(attributes.width, {0.0}, std::nullopt, Axis::X);
-    const std::optional<double> height = resolved(attributes.height, {0.0}, std::nullopt, Axis::Y);
+    const std::optional<double> width =
+        resolved(attributes.width, "0", std::nullopt, Extent::WIDTH);
+    const std::optional<double> height =
+        resolved(attributes.height, "0", std::nullopt, Extent::HEIGHT);
     if (!width || !height || *width <= 0.0 || *height <= 0.0) {
         return std::nullopt;
     }
