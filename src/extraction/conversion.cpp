@@ -18,7 +18,7 @@ ReadEnd read_circles(const Drawing& drawing, TextSink& console, NoteSink& notes,
                      PositionFile& positions) {
     if (drawing.reader == DrawingReader::XML) {
         return read_xml_circles(drawing.name, drawing.source, console, notes, positions,
-                                drawing.writing);
+                                drawing.writing, drawing.language);
     }
     if (drawing.helper_threads > 0) {
         if (const std::optional<ReadEnd> end =

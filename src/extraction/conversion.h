@@ -56,6 +56,8 @@ enum class DrawingReader {
 // thread alone) and how large its batches are. Either way the console and
 // the position file get the same bytes. `writing` says how each circle
 // is written: its node line scaled or not, its progress line shown or not.
+// `language` is the reader's language, as a tag such as "en" or "de-CH",
+// for the XML reader's switch elements.
 struct Drawing {
     std::string_view name;
     ByteSource& source;
@@ -63,6 +65,7 @@ struct Drawing {
     std::size_t helper_threads = 0;
     std::size_t batch_size = LINE_BATCH_SIZE;
     CircleWriting writing = {};
+    std::string_view language = "en";
 };
 
 // Converts the drawing: reads it with its reader, writes a node for every

@@ -6,6 +6,7 @@
 #include "front_end/command_line/command_line.h"
 #include "front_end/command_line/help_texts.h"
 #include "front_end/command_line/option_problems.h"
+#include "front_end/locale/user_language.h"
 #include "front_end/messages/error_lines.h"
 #include "front_end/messages/lost_dots_hint.h"
 #include "front_end/messages/solver_limit_warning.h"
@@ -271,9 +272,10 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
     const CircleWriting writing{command.scale_exponent, !command.quiet};
+    const std::string language = user_language();
     const ConversionResult result =
         convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads),
-                         LINE_BATCH_SIZE, writing},
+                         LINE_BATCH_SIZE, writing, language},
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
     note_lost_dots(notes, command, result);

@@ -21,9 +21,11 @@ enum class LeftOutReason : std::uint8_t {
     // Not circles but uses, which drew nothing: what they refer to was beyond
     // the XML reader's records, or further on than it held the drawing for.
     BEYOND_RECORDS,
+    NOT_CHOSEN,         // where a switch or failing conditions (systemLanguage, ...) draw nothing
+    UNDEFINED_ELEMENT,  // inside an element that SVG does not define
 };
 
-constexpr std::size_t LEFT_OUT_REASONS = 10;
+constexpr std::size_t LEFT_OUT_REASONS = 12;
 
 // True for the reasons that are places a circle sits in, which a use can
 // still draw it from.

@@ -2,9 +2,10 @@
 
 #include "extraction/xml_reader/attribute_text.h"
 #include "extraction/xml_reader/placed_note.h"
-#include "extraction/xml_reader/svg_values/svg_length.h"
-#include "extraction/xml_reader/svg_values/svg_transform.h"
-#include "extraction/xml_reader/svg_values/svg_viewport.h"
+#include "extraction/xml_reader/reader_language.h"
+#include "extraction/xml_reader/svg_elements/element_transform.h"
+#include "extraction/xml_reader/svg_elements/switch_conditions.h"
+#include "extraction/xml_reader/svg_values/viewport_length.h"
 
 #include <cmath>
 #include <string>
@@ -40,17 +41,18 @@ struct CircleValues {
     double cx = 0.0;
     double cy = 0.0;
     double r = 0.0;
-    std::string_view bad_name;  // the first value that is not a length
+    std::string_view bad_name;  // the first value that cannot be placed
     std::string_view bad_value;
 };
 
 void read_length(const SvgElement& element, SvgAttribute name, std::string_view shown_name,
-                 double& into, CircleValues& values) {
+                 Extent extent, const std::optional<ViewportSize>& viewport, double& into,
+                 CircleValues& values) {
     const std::optional<std::string_view> value = element.value(name);
     if (!value) {
         return;
     }
-    const std::optional<double> length = read_svg_length(*value);
+    const std::optional<double> length = length_in_viewport(*value, viewport, extent);
     if (length) {
         into = *length;
     } else if (values.bad_name.empty()) {
@@ -59,23 +61,19 @@ void read_length(const SvgElement& element, SvgAttribute name, std::string_view 
     }
 }
 
-CircleValues read_circle_values(const SvgElement& element) {
+CircleValues read_circle_values(const SvgElement& element,
+                                const std::optional<ViewportSize>& viewport) {
     CircleValues values;
-    read_length(element, SvgAttribute::CX, "cx", values.cx, values);
-    read_length(element, SvgAttribute::CY, "cy", values.cy, values);
-    read_length(element, SvgAttribute::R, "r", values.r, values);
+    read_length(element, SvgAttribute::CX, "cx", Extent::WIDTH, viewport, values.cx, values);
+    read_length(element, SvgAttribute::CY, "cy", Extent::HEIGHT, viewport, values.cy, values);
+    read_length(element, SvgAttribute::R, "r", Extent::DIAGONAL, viewport, values.r, values);
     return values;
 }
 
-// The note for a transform that cannot be read: on a circle, of the circle
-// alone; on any other element, of the circles inside it too.
-std::string unreadable_transform_text(std::string_view transform, bool on_circle) {
-    std::string text =
-        attribute_text("transform", transform) + " is not a transform dravik can apply";
-    if (!on_circle) {
-        text += "; the circles inside are unknown positions";
-    }
-    return text;
+// The note for a transform that cannot be applied, on an element that is
+// not a circle: it concerns the circles inside.
+std::string inside_text(const std::string& failure) {
+    return failure + "; the circles inside are unknown positions";
 }
 
 ViewportAttributes viewport_attributes(const SvgElement& element, const UseSizes* sizes) {
@@ -93,12 +91,6 @@ ViewportAttributes viewport_attributes(const SvgElement& element, const UseSizes
     return attributes;
 }
 
-// A use's x or y: 0 when absent, nothing when it is not a length.
-std::optional<double> use_offset(const SvgElement& element, SvgAttribute name) {
-    const std::optional<std::string_view> value = element.value(name);
-    return value ? read_svg_length(*value) : 0.0;
-}
-
 }  // namespace
 
 CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler,
@@ -109,6 +101,7 @@ CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler
       tally_(tally),
       library_(library),
       drawn_place_(drawn_place),
+      language_(ReaderLanguage::current()),
       frames_(1) {}
 
 CollectorStep CircleCollector::start_element(const SvgElement& element, const ElementPlace& place,
@@ -127,12 +120,17 @@ CollectorStep CircleCollector::start_element(const SvgElement& element, const El
         ++open.plain;
         return CollectorStep::GO_ON;
     }
+    if (!open.left_out &&
+        (open.switch_open && open.plain == 0 ? !chosen_by_switch(element)
+                                             : !conditions_pass(element, language_))) {
+        return left_out_element(element, origin, LeftOutReason::NOT_CHOSEN);
+    }
     if (element.kind == ElementKind::FOREIGN) {
         ++open.plain;  // SVG draws nothing of another namespace's element
         return CollectorStep::GO_ON;
     }
     if (open.left_out || element.hidden) {
-        return left_out_element(element, origin);
+        return left_out_element(element, origin, open.left_out.value_or(LeftOutReason::HIDDEN));
     }
     switch (element.kind) {
         case ElementKind::CIRCLE:
@@ -144,6 +142,12 @@ CollectorStep CircleCollector::start_element(const SvgElement& element, const El
             return CollectorStep::GO_ON;
         case ElementKind::SYMBOL:
             symbol_viewport(element, place, *origin.use_target);
+            return CollectorStep::GO_ON;
+        case ElementKind::SWITCH:
+            switch_element(element, place);
+            return CollectorStep::GO_ON;
+        case ElementKind::UNDEFINED:
+            push_left_out(LeftOutReason::UNDEFINED_ELEMENT);
             return CollectorStep::GO_ON;
         default:
             plain_element(element, place);
@@ -165,21 +169,43 @@ void CircleCollector::use_drawn() {
     use.left_out = use.left_out.value_or(LeftOutReason::NESTED);
 }
 
+// The frame for an element inside the open one: all that is in force
+// there, and none of the open element's own counts.
+CircleCollector::Frame CircleCollector::child_frame() const {
+    Frame inner = frames_.back();
+    inner.plain = 0;
+    inner.switch_open = false;
+    inner.switch_chose = false;
+    return inner;
+}
+
+// For a child of the open switch: true when it is the one the switch
+// draws, the first element whose conditions pass that is neither of
+// another namespace, nor undefined, nor a title, desc or metadata.
+bool CircleCollector::chosen_by_switch(const SvgElement& element) {
+    Frame& open = frames_.back();
+    const ElementKind kind = element.kind;
+    if (open.switch_chose || kind == ElementKind::FOREIGN || kind == ElementKind::UNDEFINED ||
+        kind == ElementKind::DESCRIPTION || !conditions_pass(element, language_)) {
+        return false;
+    }
+    open.switch_chose = true;
+    return true;
+}
+
 // A drawn circle: a node at its centre, or an unknown position.
 CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPlace& place,
                                       const ElementOrigin& origin) {
     if (origin.through_use && origin.library) {
         tally_.drawn_through_use(*origin.library);
     }
-    Frame inside = frames_.back();
+    Frame inside = child_frame();
     inside.left_out = LeftOutReason::NESTED;  // SVG draws nothing inside a circle
-    inside.plain = 0;
     frames_.push_back(inside);
     const Frame& open = frames_[frames_.size() - 2];
     drawn_place_.relay(place);
     bool go_on = true;
-    const std::optional<std::string_view> transform = element.value(SvgAttribute::TRANSFORM);
-    const CircleValues values = read_circle_values(element);
+    const CircleValues values = read_circle_values(element, open.viewport);
     if (!open.placeable) {
         go_on = handler_.unknown_circle();
     } else if (!values.bad_name.empty()) {
@@ -188,17 +214,15 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
                             " is not a number dravik can place");
         }
         go_on = handler_.unknown_circle();
-    } else if (!transform && open.identity) {
+    } else if (!has_transform(element) && open.identity) {
         go_on = handler_.circle(values.cx, values.cy, values.r);
     } else {
-        AffineMatrix matrix = open.matrix;
-        const std::optional<AffineMatrix> own =
-            transform ? read_svg_transform(*transform) : AffineMatrix{};
-        if (!own) {
-            note(place, unreadable_transform_text(*transform, true));
+        const OwnTransform own = own_transform(element, open.viewport);
+        if (own.present && !own.matrix) {
+            note(place, own.failure);
             go_on = handler_.unknown_circle();
         } else {
-            matrix = compose(matrix, *own);
+            const AffineMatrix matrix = compose(open.matrix, own.matrix.value_or(AffineMatrix{}));
             const DrawnPoint centre = apply(matrix, values.cx, values.cy);
             const double radius = values.r * std::sqrt(std::fabs(determinant(matrix)));
             go_on = handler_.circle(centre.x, centre.y, radius);
@@ -207,13 +231,13 @@ CollectorStep CircleCollector::circle(const SvgElement& element, const ElementPl
     return go_on ? CollectorStep::GO_ON : CollectorStep::STOP;
 }
 
-// An element where circles give no node, or one that is hidden itself: it
-// keeps the structure (a use is still played back, so that its circles are
-// counted) and counts a circle for the reason in force.
+// An element where circles give no node, or one that is left out itself
+// (hidden, or not chosen by its switch): it keeps the structure (a use is
+// still played back, so that its circles are counted) and counts a circle
+// for `reason`.
 CollectorStep CircleCollector::left_out_element(const SvgElement& element,
-                                                const ElementOrigin& origin) {
+                                                const ElementOrigin& origin, LeftOutReason reason) {
     Frame& open = frames_.back();
-    const LeftOutReason reason = open.left_out.value_or(LeftOutReason::HIDDEN);
     const ElementKind kind = element.kind;
     if (kind == ElementKind::CIRCLE) {
         tally_.count(reason);
@@ -228,8 +252,7 @@ CollectorStep CircleCollector::left_out_element(const SvgElement& element,
         ++open.plain;
         return CollectorStep::GO_ON;
     }
-    Frame inner = open;
-    inner.plain = 0;
+    Frame inner = child_frame();
     inner.left_out = reason;
     inner.inside_svg = inner.inside_svg || kind == ElementKind::SVG;
     frames_.push_back(inner);
@@ -249,37 +272,39 @@ void CircleCollector::left_in_place(LeftOutReason place, const ElementOrigin& or
     }
 }
 
-// A use: its transform, then a translation by its x and y, apply to what
-// it draws.
+// A use: its transform, then a translation by its x and y (lengths or
+// percentages of the viewport), apply to what it draws.
 CollectorStep CircleCollector::use_element(const SvgElement& element, const ElementPlace& place) {
-    Frame inner = frames_.back();
-    inner.plain = 0;
+    Frame inner = child_frame();
     if (!inner.placeable) {
         frames_.push_back(inner);
         return CollectorStep::DRAW_USE;
     }
-    AffineMatrix matrix;
-    if (const std::optional<std::string_view> transform = element.value(SvgAttribute::TRANSFORM)) {
-        const std::optional<AffineMatrix> own = read_svg_transform(*transform);
-        if (!own) {
-            push_unplaceable(inner, place, unreadable_transform_text(*transform, false));
-            return CollectorStep::DRAW_USE;
-        }
-        matrix = *own;
+    const OwnTransform own = own_transform(element, inner.viewport);
+    if (own.present && !own.matrix) {
+        push_unplaceable(inner, place, inside_text(own.failure));
+        return CollectorStep::DRAW_USE;
     }
+    DrawnPoint offset{0.0, 0.0};
     for (const SvgAttribute name : {SvgAttribute::X, SvgAttribute::Y}) {
-        if (!use_offset(element, name)) {
-            push_unplaceable(
-                inner, place,
-                attribute_text(name == SvgAttribute::X ? "x" : "y", *element.value(name)) +
-                    " is not a length dravik can place; the circles of this use "
-                    "are unknown positions");
+        const std::optional<std::string_view> value = element.value(name);
+        if (!value) {
+            continue;
+        }
+        const bool is_x = name == SvgAttribute::X;
+        const std::optional<double> length =
+            length_in_viewport(*value, inner.viewport, is_x ? Extent::WIDTH : Extent::HEIGHT);
+        if (!length) {
+            push_unplaceable(inner, place,
+                             attribute_text(is_x ? "x" : "y", *value) +
+                                 " is not a length dravik can place; the circles of this use "
+                                 "are unknown positions");
             return CollectorStep::DRAW_USE;
         }
+        (is_x ? offset.x : offset.y) = *length;
     }
-    matrix = compose(matrix, translation(*use_offset(element, SvgAttribute::X),
-                                         *use_offset(element, SvgAttribute::Y)));
-    push_transformed(inner, matrix);
+    push_transformed(inner,
+                     compose(own.matrix.value_or(AffineMatrix{}), translation(offset.x, offset.y)));
     return CollectorStep::DRAW_USE;
 }
 
@@ -287,49 +312,61 @@ CollectorStep CircleCollector::use_element(const SvgElement& element, const Elem
 // circles are drawn, else one more plain element in the open frame.
 void CircleCollector::plain_element(const SvgElement& element, const ElementPlace& place) {
     Frame& open = frames_.back();
-    const std::optional<std::string_view> transform = element.value(SvgAttribute::TRANSFORM);
-    if (!transform || !open.placeable) {
+    if (!has_transform(element) || !open.placeable) {
         ++open.plain;
         return;
     }
-    const std::optional<AffineMatrix> matrix = read_svg_transform(*transform);
-    Frame inner = open;
-    inner.plain = 0;
-    if (!matrix) {
-        push_unplaceable(inner, place, unreadable_transform_text(*transform, false));
+    const OwnTransform own = own_transform(element, open.viewport);
+    if (!own.matrix) {
+        push_unplaceable(child_frame(), place, inside_text(own.failure));
         return;
     }
-    push_transformed(inner, *matrix);
+    push_transformed(child_frame(), *own.matrix);
 }
 
-// An svg element: the outermost one sets the root's user units and only its
-// transform applies; a nested one adds its viewport, with the sizes of the
-// use that draws it if one does.
+// A switch: a frame of its own, whose children it chooses from, after its
+// transform.
+void CircleCollector::switch_element(const SvgElement& element, const ElementPlace& place) {
+    Frame inner = child_frame();
+    inner.switch_open = true;
+    if (!has_transform(element) || !inner.placeable) {
+        frames_.push_back(inner);
+        return;
+    }
+    const OwnTransform own = own_transform(element, inner.viewport);
+    if (!own.matrix) {
+        push_unplaceable(inner, place, inside_text(own.failure));
+        return;
+    }
+    push_transformed(inner, *own.matrix);
+}
+
+// An svg element: the outermost one sets the root's user units and its
+// viewport's size, and only its transform applies; a nested one adds its
+// viewport, with the sizes of the use that draws it if one does.
 void CircleCollector::svg_element(const SvgElement& element, const ElementPlace& place,
                                   const UseSizes* sizes) {
-    Frame inner = frames_.back();
-    inner.plain = 0;
+    Frame inner = child_frame();
     const bool nested = inner.inside_svg;
     inner.inside_svg = true;
     if (!inner.placeable) {
         frames_.push_back(inner);
         return;
     }
-    AffineMatrix matrix;
-    const std::optional<std::string_view> transform = element.value(SvgAttribute::TRANSFORM);
-    if (transform) {
-        const std::optional<AffineMatrix> own = read_svg_transform(*transform);
-        if (!own) {
-            push_unplaceable(inner, place, unreadable_transform_text(*transform, false));
-            return;
-        }
-        matrix = *own;
+    if (!nested) {
+        inner.viewport = root_viewport(viewport_attributes(element, sizes));
     }
+    const OwnTransform own = own_transform(element, inner.viewport);
+    if (own.present && !own.matrix) {
+        push_unplaceable(inner, place, inside_text(own.failure));
+        return;
+    }
+    const AffineMatrix matrix = own.matrix.value_or(AffineMatrix{});
     if (nested) {
         push_viewport(inner, element, place, sizes, "a nested svg", matrix);
         return;
     }
-    if (!transform) {
+    if (!own.present) {
         frames_.push_back(inner);
         return;
     }
@@ -339,8 +376,7 @@ void CircleCollector::svg_element(const SvgElement& element, const ElementPlace&
 // A symbol that a use draws: a viewport, as a nested svg.
 void CircleCollector::symbol_viewport(const SvgElement& element, const ElementPlace& place,
                                       const UseSizes& sizes) {
-    Frame inner = frames_.back();
-    inner.plain = 0;
+    Frame inner = child_frame();
     inner.inside_svg = true;
     if (!inner.placeable) {
         frames_.push_back(inner);
@@ -350,11 +386,13 @@ void CircleCollector::symbol_viewport(const SvgElement& element, const ElementPl
 }
 
 // The frame inside a viewport (`what` names its element in the note when
-// it cannot be placed), after `matrix`.
+// it cannot be placed), after `matrix`; `inner` holds the outer viewport's
+// size, which the viewport's percentages are of.
 void CircleCollector::push_viewport(Frame inner, const SvgElement& element,
                                     const ElementPlace& place, const UseSizes* sizes,
                                     std::string_view what, AffineMatrix matrix) {
-    const Viewport viewport = nested_viewport(viewport_attributes(element, sizes));
+    const Viewport viewport = nested_viewport(viewport_attributes(element, sizes), inner.viewport);
+    inner.viewport = viewport.size;
     if (viewport.kind == ViewportKind::HIDDEN) {
         inner.left_out = LeftOutReason::EMPTY_VIEWPORT;
     } else if (viewport.kind == ViewportKind::NOT_HANDLED) {
@@ -366,9 +404,8 @@ void CircleCollector::push_viewport(Frame inner, const SvgElement& element,
 }
 
 void CircleCollector::push_left_out(LeftOutReason reason) {
-    Frame inner = frames_.back();
+    Frame inner = child_frame();
     inner.left_out = reason;
-    inner.plain = 0;
     frames_.push_back(inner);
 }
 

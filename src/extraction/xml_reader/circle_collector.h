@@ -5,11 +5,13 @@
 #include "extraction/xml_reader/left_out/left_out_tally.h"
 #include "extraction/xml_reader/svg_elements/svg_element.h"
 #include "extraction/xml_reader/svg_values/affine_matrix.h"
+#include "extraction/xml_reader/svg_values/svg_viewport.h"
 #include "extraction/xml_reader/use_expansion/element_log.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +42,20 @@ enum class CollectorStep {
 //   drawn, unless a use plays it back; a symbol that a use draws is a
 //   viewport, as a nested svg;
 // - nothing is drawn inside an element of display none, a circle, a use,
-//   or a viewport of zero size; the tally counts every circle left out so;
-// - every element's transform applies to what is inside it, and a
-//   circle's to itself; a nested svg adds its viewport (see
+//   a viewport of zero size, an element SVG does not define, an element
+//   whose conditions fail for the reader's language, or a child of a
+//   switch other than the first whose conditions pass
+//   (switch_conditions.h, reader_language.h); the tally counts every
+//   circle left out so;
+// - every element's transform (its style's transform property, else its
+//   attribute, about its transform-origin) applies to what is inside it,
+//   and a circle's to itself; a nested svg adds its viewport (see
 //   svg_viewport.h), a use its transform and then its x and y;
+// - percentages are of the nearest viewport's size: x, cx and width of its
+//   width, y, cy and height of its height, r of its diagonal over the
+//   square root of 2; the root's viewport is its viewBox, else its width
+//   and height; a transform-origin's and a transform property's are of
+//   the same box (the view-box of CSS Transforms);
 // - a transform, an offset or a viewport that cannot be applied gives one
 //   note, and every circle inside it is an unknown position; an element
 //   that uses draw many times gives its notes once.
@@ -78,19 +90,26 @@ class CircleCollector {
   private:
     struct Frame {
         AffineMatrix matrix;                    // from this element's user units to the root's
+        std::optional<ViewportSize> viewport;   // the nearest viewport's size, when known
+        std::uint64_t plain = 0;                // elements open inside that changed none of these
         bool identity = true;                   // matrix is the identity: values pass unchanged
         bool placeable = true;                  // false under a transform that could not be read
         bool inside_svg = false;                // an svg element is open
+        bool switch_open = false;               // a switch: its children are chosen
+        bool switch_chose = false;              // the switch has chosen one of its children
         std::optional<LeftOutReason> left_out;  // why circles here give no node
-        std::uint64_t plain = 0;                // elements open inside that changed none of these
     };
 
     CollectorStep circle(const SvgElement& element, const ElementPlace& place,
                          const ElementOrigin& origin);
-    CollectorStep left_out_element(const SvgElement& element, const ElementOrigin& origin);
+    [[nodiscard]] Frame child_frame() const;
+    bool chosen_by_switch(const SvgElement& element);
+    CollectorStep left_out_element(const SvgElement& element, const ElementOrigin& origin,
+                                   LeftOutReason reason);
     void left_in_place(LeftOutReason place, const ElementOrigin& origin);
     CollectorStep use_element(const SvgElement& element, const ElementPlace& place);
     void plain_element(const SvgElement& element, const ElementPlace& place);
+    void switch_element(const SvgElement& element, const ElementPlace& place);
     void svg_element(const SvgElement& element, const ElementPlace& place, const UseSizes* sizes);
     void symbol_viewport(const SvgElement& element, const ElementPlace& place,
                          const UseSizes& sizes);
@@ -105,6 +124,7 @@ class CircleCollector {
     LeftOutTally& tally_;
     ElementLog& library_;
     RelayedPlace& drawn_place_;
+    std::string language_;                      // the reader's, for systemLanguage
     std::optional<ElementLog::Offset> noting_;  // the library's entry of the element last started
     bool noted_before_ = false;                 // its notes were given when it was drawn before
     std::vector<Frame, BudgetAllocator<Frame, MemoryHolder::OPEN_ELEMENTS>> frames_;

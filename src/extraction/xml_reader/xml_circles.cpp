@@ -62,14 +62,16 @@ class ConsoleShowingSource final : public ByteSource {
 }  // namespace
 
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
-                         NoteSink& notes, PositionFile& positions, const CircleWriting& writing) {
+                         NoteSink& notes, PositionFile& positions, const CircleWriting& writing,
+                         std::string_view language) {
     CircleOutput output(console, positions, writing);
     // The notes on the elements, a few of each kind; the refusal's below
     // comes after the lines that count the rest.
     LimitedNotes element_notes(notes, name);
     CircleOutputHandler handler(output, element_notes, name, scale_factor(writing));
     ConsoleShowingSource shown(source, console);
-    const XmlOutcome outcome = read_xml_drawing(shown, name, handler);
+    const XmlOutcome outcome =
+        read_xml_drawing(shown, name, handler, XML_MEMORY_LIMIT, {}, language);
     element_notes.finish();
     switch (outcome.status) {
         case XmlStatus::DONE:

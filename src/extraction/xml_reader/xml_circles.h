@@ -16,7 +16,8 @@
 // token beyond the memory cap, a reference bomb of uses) gives one note, last,
 // "NAME:LINE:COLUMN: MESSAGE" or "NAME: MESSAGE", and REFUSED; a failed position file gives
 // WRITE_FAILED. Circles are written as `writing` says; one whose scaled centre is not finite is
-// an unknown position, with a note.
+// an unknown position, with a note. `language` is the reader's,
+// for switch elements (see xml_drawing.h).
 ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& console,
                          NoteSink& notes, PositionFile& positions,
-                         const CircleWriting& writing = {});
+                         const CircleWriting& writing = {}, std::string_view language = "en");

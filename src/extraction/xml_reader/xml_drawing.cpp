@@ -1,6 +1,7 @@
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include "extraction/xml_reader/memory_refusal.h"
+#include "extraction/xml_reader/reader_language.h"
 #include "extraction/xml_reader/undeclared_entities.h"
 #include "extraction/xml_reader/use_expansion/drawing_events.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
@@ -300,7 +301,8 @@ class ParserOwner {
 
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit,
-                            const PlaybackShares& shares) {
+                            const PlaybackShares& shares, std::string_view language) {
+    const ReaderLanguage reader_language(language);
     XmlMemoryBudget budget(memory_limit);
     const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
     XML_Parser parser = XML_ParserCreate_MM(nullptr, XmlMemoryBudget::suite(), separator);

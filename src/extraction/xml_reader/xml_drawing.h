@@ -49,7 +49,9 @@ constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 // capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
 // protection refuses entity expansion that grows the text a hundredfold
 // once it has made 8 MiB (MALFORMED). Use playback's records and held
-// events take at most their `shares` of that memory.
+// events take at most their `shares` of that memory. A switch draws its
+// first child whose conditions pass for `language` (see
+// svg_elements/switch_conditions.h).
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT,
-                            const PlaybackShares& shares = {});
+                            const PlaybackShares& shares = {}, std::string_view language = "en");

@@ -40,6 +40,13 @@ std::string reason_line(LeftOutReason reason, std::int64_t count) {
             return "dravik: " + count_of(count, "use", "uses") +
                    " drew nothing: the drawing's elements with an id, or what it holds after "
                    "a use of one further on, went beyond what dravik keeps (see the notes)";
+        case LeftOutReason::NOT_CHOSEN:
+            return "dravik: " + count_of(count, "circle", "circles") +
+                   " that a switch, or a systemLanguage or requiredExtensions, leaves undrawn "
+                   "gave no node";
+        case LeftOutReason::UNDEFINED_ELEMENT:
+            return "dravik: " + count_of(count, "circle", "circles") +
+                   " inside an element that SVG does not define gave no node";
         default:
             return place_line(count, PLACE_NAMES[static_cast<std::size_t>(reason)]);
     }

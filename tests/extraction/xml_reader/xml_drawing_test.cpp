@@ -157,10 +157,12 @@ TEST(XmlDrawing, LeavesOutCirclesInContainersThatAreNotDrawn) {
         body += "<" + std::string(container) + " transform=\"bad\"><g><circle cx=\"9\"/></g>" +
                 "<circle cx=\"9\"/></" + std::string(container) + ">\n";
     }
+    // Names are matched with their case: <clippath> is an element that SVG
+    // does not define, and nothing inside it is drawn either.
     body += "<circle cx=\"1\"/>\n<clippath><circle cx=\"2\"/></clippath>\n";
     body += "<defs><svg width=\"50%\" viewBox=\"0 0 1 1\"><circle cx=\"9\"/></svg></defs>\n";
     body += "<circle cx=\"3\"/>\n";
-    expect_read_as({"hidden containers", drawing(body), {at(1, 0, 0), at(2, 0, 0), at(3, 0, 0)}});
+    expect_read_as({"hidden containers", drawing(body), {at(1, 0, 0), at(3, 0, 0)}});
 }
 
 TEST(XmlDrawing, AppliesTheTransformsOfTheCircleAndOfEveryAncestor) {
@@ -238,8 +240,8 @@ TEST(XmlDrawing, PlacesNestedSvgViewports) {
                  "<svg width=\"100%\" height=\"100\" viewBox=\"0 0 1 1\"><circle/></svg>\n"
                  "<svg viewBox=\"0 0 1 1\"><circle/></svg>\n"
                  "<svg width=\"1\" height=\"1\" viewBox=\"0 0 1\"><circle/></svg>\n"
-                 "<svg width=\"1\" height=\"2\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"none\">"
-                 "<circle/><circle/></svg>\n"),
+                 "<svg width=\"1\" height=\"2\" viewBox=\"0 0 1 1\" preserveAspectRatio=\"xMidYMid "
+                 "crop\"><circle/><circle/></svg>\n"),
          {"note drawing.svg:3:1: a nested svg with an x or y that is not a length is not "
           "handled; the circles inside are unknown positions",
           "unknown",
@@ -252,8 +254,8 @@ TEST(XmlDrawing, PlacesNestedSvgViewports) {
           "note drawing.svg:6:1: a nested svg with a viewBox that is not four numbers is not "
           "handled; the circles inside are unknown positions",
           "unknown",
-          "note drawing.svg:7:1: a nested svg with a viewBox and a preserveAspectRatio other "
-          "than xMidYMid meet is not handled; the circles inside are unknown positions",
+          "note drawing.svg:7:1: a nested svg with a preserveAspectRatio that is not an "
+          "alignment and meet or slice is not handled; the circles inside are unknown positions",
           "unknown", "unknown"}},
     };
     for (const DrawingCase& row : cases) {

@@ -69,6 +69,13 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
          {"dravik: 1 hidden circle (display:none) gave no node",
           "dravik: 2 uses drew nothing: the drawing's elements with an id, or what it holds after "
           "a use of one further on, went beyond what dravik keeps (see the notes)"}},
+        {"circles a switch did not draw, and in undefined elements",
+         3,
+         0,
+         {{UNDEFINED_ELEMENT, 1}, {NOT_CHOSEN, 2}},
+         {"dravik: 2 circles that a switch, or a systemLanguage or requiredExtensions, leaves "
+          "undrawn gave no node",
+          "dravik: 1 circle inside an element that SVG does not define gave no node"}},
     };
     for (const XmlHintCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -1,90 +1,18 @@
 #include "extraction/xml_reader/svg_elements/display_none.h"
 
-#include <cstddef>
-
-namespace {
-
-// CSS's blanks: space, tab, line feed, carriage return, form feed.
-bool is_css_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string_view trim_css_blanks(std::string_view text) {
-    while (!text.empty() && is_css_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_css_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (folded != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A display value: "none", with blanks and "!important" allowed around it.
-bool is_none(std::string_view value) {
-    value = trim_css_blanks(value);
-    const std::size_t bang = value.find('!');
-    if (bang != std::string_view::npos &&
-        equals_ignoring_case(trim_css_blanks(value.substr(bang + 1)), "important")) {
-        value = trim_css_blanks(value.substr(0, bang));
-    }
-    return equals_ignoring_case(value, "none");
-}
-
-// Where the declaration that starts at `from` ends: at the next semicolon
-// outside quotes, or at the end.
-std::size_t declaration_end(std::string_view style, std::size_t from) {
-    char quote = '\0';
-    for (std::size_t i = from; i < style.size(); ++i) {
-        const char c = style[i];
-        if (quote != '\0') {
-            quote = c == quote ? '\0' : quote;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == ';') {
-            return i;
-        }
-    }
-    return style.size();
-}
-
-// The value of the style's last display declaration, if it has one.
-std::optional<std::string_view> display_in_style(std::string_view style) {
-    std::optional<std::string_view> found;
-    for (std::size_t from = 0; from < style.size();) {
-        const std::size_t end = declaration_end(style, from);
-        const std::string_view declaration = style.substr(from, end - from);
-        const std::size_t colon = declaration.find(':');
-        if (colon != std::string_view::npos &&
-            equals_ignoring_case(trim_css_blanks(declaration.substr(0, colon)), "display")) {
-            found = declaration.substr(colon + 1);
-        }
-        from = end + 1;
-    }
-    return found;
-}
-
-}  // namespace
+#include "extraction/xml_reader/svg_elements/inline_style.h"
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 
 bool is_display_none(std::optional<std::string_view> display,
                      std::optional<std::string_view> style) {
-    if (style) {
-        if (const std::optional<std::string_view> declared = display_in_style(*style)) {
-            return is_none(*declared);
-        }
+    return is_display_none_declared(display,
+                                    style ? read_inline_style(*style).display : std::nullopt);
+}
+
+bool is_display_none_declared(std::optional<std::string_view> display,
+                              std::optional<std::string_view> declared) {
+    if (declared) {
+        return equals_ignoring_case(declared_value(*declared), "none");
     }
-    return display && is_none(*display);
+    return display && equals_ignoring_case(declared_value(*display), "none");
 }

@@ -10,3 +10,8 @@
 // to ASCII case, as CSS does. Stylesheets are not read.
 bool is_display_none(std::optional<std::string_view> display,
                      std::optional<std::string_view> style);
+
+// The same from the display attribute and the value of the style's last
+// display declaration (see inline_style.h), when the style is read already.
+bool is_display_none_declared(std::optional<std::string_view> display,
+                              std::optional<std::string_view> declared);

@@ -1,6 +1,8 @@
 #include "extraction/xml_reader/svg_elements/svg_element.h"
 
 #include "extraction/xml_reader/svg_elements/display_none.h"
+#include "extraction/xml_reader/svg_elements/inline_style.h"
+#include "extraction/xml_reader/svg_elements/svg_element_names.h"
 
 namespace {
 
@@ -14,11 +16,19 @@ struct KindName {
 };
 
 constexpr KindName KIND_NAMES[] = {
-    {"circle", ElementKind::CIRCLE}, {"svg", ElementKind::SVG},
-    {"use", ElementKind::USE},       {"symbol", ElementKind::SYMBOL},
-    {"defs", ElementKind::DEFS},     {"clipPath", ElementKind::CLIP_PATH},
-    {"mask", ElementKind::MASK},     {"pattern", ElementKind::PATTERN},
+    {"circle", ElementKind::CIRCLE},
+    {"svg", ElementKind::SVG},
+    {"use", ElementKind::USE},
+    {"symbol", ElementKind::SYMBOL},
+    {"defs", ElementKind::DEFS},
+    {"clipPath", ElementKind::CLIP_PATH},
+    {"mask", ElementKind::MASK},
+    {"pattern", ElementKind::PATTERN},
     {"marker", ElementKind::MARKER},
+    {"switch", ElementKind::SWITCH},
+    {"title", ElementKind::DESCRIPTION},
+    {"desc", ElementKind::DESCRIPTION},
+    {"metadata", ElementKind::DESCRIPTION},
 };
 
 ElementKind kind_of(const char* name) {
@@ -35,7 +45,7 @@ ElementKind kind_of(const char* name) {
             return known.kind;
         }
     }
-    return ElementKind::OTHER;
+    return is_defined_svg_element(local) ? ElementKind::OTHER : ElementKind::UNDEFINED;
 }
 
 struct AttributeName {
@@ -56,6 +66,9 @@ constexpr AttributeName ATTRIBUTE_NAMES[] = {
     {"preserveAspectRatio", SvgAttribute::PRESERVE_ASPECT_RATIO},
     {"href", SvgAttribute::HREF},
     {"id", SvgAttribute::ID},
+    {"transform-origin", SvgAttribute::TRANSFORM_ORIGIN},
+    {"requiredExtensions", SvgAttribute::REQUIRED_EXTENSIONS},
+    {"systemLanguage", SvgAttribute::SYSTEM_LANGUAGE},
 };
 
 // The attributes read besides those of SvgAttribute.
@@ -82,6 +95,18 @@ void read_attribute(std::string_view name, std::string_view value, SvgElement& e
     }
 }
 
+// The style's transform and transform-origin, which override the
+// attributes: the origin in place of the attribute's, the transform beside
+// it, since its syntax is another.
+void set_style_transform(const InlineStyle& style, SvgElement& element) {
+    if (style.transform_origin) {
+        element.set(SvgAttribute::TRANSFORM_ORIGIN, declared_value(*style.transform_origin));
+    }
+    if (style.transform) {
+        element.set(SvgAttribute::TRANSFORM_PROPERTY, declared_value(*style.transform));
+    }
+}
+
 }  // namespace
 
 SvgElement read_svg_element(const char* name, const char* const* attributes) {
@@ -97,8 +122,8 @@ SvgElement read_svg_element(const char* name, const char* const* attributes) {
     if (!element.value(SvgAttribute::HREF) && others.xlink_href) {
         element.set(SvgAttribute::HREF, *others.xlink_href);
     }
-    if (others.display || others.style) {
-        element.hidden = is_display_none(others.display, others.style);
-    }
+    const InlineStyle style = others.style ? read_inline_style(*others.style) : InlineStyle{};
+    element.hidden = is_display_none_declared(others.display, style.display);
+    set_style_transform(style, element);
     return element;
 }

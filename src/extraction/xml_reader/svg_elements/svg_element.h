@@ -16,8 +16,11 @@
 constexpr char XML_NAMESPACE_SEPARATOR = '\n';
 
 enum class ElementKind : std::uint8_t {
-    OTHER,    // any other element of SVG (g, a, path, ...)
-    FOREIGN,  // an element of another namespace, which SVG does not draw
+    OTHER,        // any other element of SVG (g, a, path, ...)
+    FOREIGN,      // an element of another namespace, which SVG does not draw
+    UNDEFINED,    // a name of SVG's namespace (or of none) that SVG does not define
+    DESCRIPTION,  // title, desc or metadata, which a switch does not choose
+    SWITCH,
     CIRCLE,
     SVG,
     USE,
@@ -29,7 +32,7 @@ enum class ElementKind : std::uint8_t {
     MARKER,
 };
 
-constexpr std::uint8_t ELEMENT_KINDS = 11;
+constexpr std::uint8_t ELEMENT_KINDS = 14;
 
 enum class SvgAttribute : std::uint8_t {
     CX,
@@ -44,9 +47,13 @@ enum class SvgAttribute : std::uint8_t {
     PRESERVE_ASPECT_RATIO,
     HREF,  // href, or xlink:href where href is absent
     ID,
+    TRANSFORM_ORIGIN,    // from the style, or else the attribute
+    TRANSFORM_PROPERTY,  // the transform of the style, which replaces the attribute's
+    REQUIRED_EXTENSIONS,
+    SYSTEM_LANGUAGE,
 };
 
-constexpr std::size_t SVG_ATTRIBUTES = 12;
+constexpr std::size_t SVG_ATTRIBUTES = 16;
 
 class SvgElement {
   public:
@@ -73,5 +80,6 @@ class SvgElement {
 // The element as expat reports it: its name (see XML_NAMESPACE_SEPARATOR)
 // and its attributes as pairs of name and value ended by a null pointer.
 // Elements of the SVG namespace or of no namespace are of SVG; attributes
-// count in no namespace, and href in XLink's too.
+// count in no namespace, and href in XLink's too. The inline style gives
+// display, transform-origin and transform (see inline_style.h).
 SvgElement read_svg_element(const char* name, const char* const* attributes);

@@ -1,5 +1,6 @@
 #include "extraction/xml_reader/svg_values/svg_length.h"
 
+#include "extraction/xml_reader/svg_values/ascii_case.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
 
 #include <array>
@@ -24,25 +25,17 @@ constexpr std::array<Unit, 7> UNITS{{
     {"pc", 16.0, 1.0},      // 96 / 6
 }};
 
-constexpr char lower_case(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_ignoring_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (lower_case(text[at]) != lower[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<double> read_svg_length(std::string_view text) {
+    const std::optional<LengthOrPercentage> length = read_length_or_percentage(text);
+    if (!length || length->percentage) {
+        return std::nullopt;
+    }
+    return length->value;
+}
+
+std::optional<LengthOrPercentage> read_length_or_percentage(std::string_view text) {
     text = trim_xml_blanks(text);
     const std::optional<SvgNumber> number = read_svg_number(text);
     if (!number) {
@@ -50,11 +43,14 @@ std::optional<double> read_svg_length(std::string_view text) {
     }
     const std::string_view unit = text.substr(number->length);
     if (unit.empty()) {
-        return number->value;
+        return LengthOrPercentage{number->value};
+    }
+    if (unit == "%") {
+        return LengthOrPercentage{number->value, true};
     }
     for (const Unit& known : UNITS) {
-        if (same_ignoring_case(unit, known.name)) {
-            return number->value * known.numerator / known.denominator;
+        if (equals_ignoring_case(unit, known.name)) {
+            return LengthOrPercentage{number->value * known.numerator / known.denominator};
         }
     }
     return std::nullopt;

@@ -8,6 +8,24 @@
 
 namespace {
 
+// The cosine and sine of an angle in degrees, exact for multiples of 90.
+struct Turn {
+    double cosine;
+    double sine;
+};
+
+Turn turn_of(double degrees) {
+    const double quarter_turns = degrees / 90.0;
+    if (quarter_turns == std::floor(quarter_turns) && std::isfinite(quarter_turns)) {
+        constexpr std::array<Turn, 4> EXACT{{{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}}};
+        const double quarter = std::fmod(quarter_turns, 4.0);
+        const auto index = static_cast<std::size_t>(quarter < 0.0 ? quarter + 4.0 : quarter);
+        return EXACT.at(index);
+    }
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return Turn{std::cos(radians), std::sin(radians)};
+}
+
 constexpr std::size_t MOST_ARGUMENTS = 6;
 
 struct TransformCall {
@@ -103,43 +121,8 @@ std::optional<TransformCall> read_call(TransformText& text) {
     }
 }
 
-// The cosine and sine of an angle in degrees, exact for multiples of 90.
-struct Turn {
-    double cosine;
-    double sine;
-};
-
-Turn turn_of(double degrees) {
-    const double quarter_turns = degrees / 90.0;
-    if (quarter_turns == std::floor(quarter_turns) && std::isfinite(quarter_turns)) {
-        constexpr std::array<Turn, 4> EXACT{{{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}}};
-        const double quarter = std::fmod(quarter_turns, 4.0);
-        const auto index = static_cast<std::size_t>(quarter < 0.0 ? quarter + 4.0 : quarter);
-        return EXACT.at(index);
-    }
-    const double radians = degrees * std::numbers::pi / 180.0;
-    return Turn{std::cos(radians), std::sin(radians)};
-}
-
-// The tangent of a skew angle in degrees, exact for multiples of 45;
-// nothing for a right angle, whose skew is endless.
-std::optional<double> skew_of(double degrees) {
-    const double eighth_turns = degrees / 45.0;
-    if (eighth_turns == std::floor(eighth_turns) && std::isfinite(eighth_turns)) {
-        constexpr std::array<double, 4> EXACT{0.0, 1.0, 0.0, -1.0};
-        const double eighth = std::fmod(eighth_turns, 4.0);
-        const auto index = static_cast<std::size_t>(eighth < 0.0 ? eighth + 4.0 : eighth);
-        if (index % 2 == 0 && index != 0) {
-            return std::nullopt;
-        }
-        return EXACT.at(index);
-    }
-    return std::tan(degrees * std::numbers::pi / 180.0);
-}
-
 AffineMatrix rotation(double degrees, double x, double y) {
-    const Turn turn = turn_of(degrees);
-    const AffineMatrix turning{turn.cosine, turn.sine, -turn.sine, turn.cosine, 0.0, 0.0};
+    const AffineMatrix turning = turning_by(degrees);
     if (x == 0.0 && y == 0.0) {
         return turning;
     }
@@ -180,6 +163,25 @@ std::optional<AffineMatrix> matrix_of(const TransformCall& call) {
 }
 
 }  // namespace
+
+AffineMatrix turning_by(double degrees) {
+    const Turn turn = turn_of(degrees);
+    return AffineMatrix{turn.cosine, turn.sine, -turn.sine, turn.cosine, 0.0, 0.0};
+}
+
+std::optional<double> skew_of(double degrees) {
+    const double eighth_turns = degrees / 45.0;
+    if (eighth_turns == std::floor(eighth_turns) && std::isfinite(eighth_turns)) {
+        constexpr std::array<double, 4> EXACT{0.0, 1.0, 0.0, -1.0};
+        const double eighth = std::fmod(eighth_turns, 4.0);
+        const auto index = static_cast<std::size_t>(eighth < 0.0 ? eighth + 4.0 : eighth);
+        if (index % 2 == 0 && index != 0) {
+            return std::nullopt;
+        }
+        return EXACT.at(index);
+    }
+    return std::tan(degrees * std::numbers::pi / 180.0);
+}
 
 std::optional<AffineMatrix> read_svg_transform(std::string_view text) {
     TransformText rest(text);

@@ -13,3 +13,10 @@
 // Returns the matrix of the whole list (the first transform outermost), or
 // nothing when the text is not such a list.
 std::optional<AffineMatrix> read_svg_transform(std::string_view text);
+
+// A turn by the angle in degrees about 0,0, exact for multiples of 90.
+AffineMatrix turning_by(double degrees);
+
+// The tangent of a skew angle in degrees, exact for multiples of 45;
+// nothing for a right angle, whose skew is endless.
+std::optional<double> skew_of(double degrees);

@@ -1,19 +1,12 @@
 #include "extraction/xml_reader/svg_values/svg_viewport.h"
 
-#include "extraction/xml_reader/svg_values/svg_length.h"
+#include "extraction/xml_reader/svg_values/aspect_ratio.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
+#include "extraction/xml_reader/svg_values/viewport_length.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
-
-struct ViewBox {
-    double x;
-    double y;
-    double width;
-    double height;
-};
 
 // Reads "min-x min-y width height", separated by blanks or commas.
 std::optional<ViewBox> read_view_box(std::string_view text) {
@@ -36,67 +29,79 @@ std::optional<ViewBox> read_view_box(std::string_view text) {
     return ViewBox{values[0], values[1], values[2], values[3]};
 }
 
-// A length attribute that may be absent: `absent` then, nothing when it is
-// not a length this reader places.
-std::optional<double> length_or(const std::optional<std::string_view>& text, double absent) {
-    if (!text) {
-        return absent;
-    }
-    return read_svg_length(*text);
-}
-
-bool is_default_aspect_ratio(const std::optional<std::string_view>& text) {
-    if (!text) {
-        return true;
-    }
-    const std::string_view value = trim_xml_blanks(*text);
-    return value == "xMidYMid" || value == "xMidYMid meet";
+// A length attribute in user units, `absent` when it is absent; nothing
+// when it is not a length or a percentage of a known size.
+std::optional<double> resolved(const std::optional<std::string_view>& text, std::string_view absent,
+                               const std::optional<ViewportSize>& outer, Extent extent) {
+    return length_in_viewport(text.value_or(absent), outer, extent);
 }
 
 Viewport not_handled(std::string_view reason) {
-    return Viewport{ViewportKind::NOT_HANDLED, AffineMatrix{}, reason};
+    return Viewport{ViewportKind::NOT_HANDLED, AffineMatrix{}, std::nullopt, reason};
 }
 
-// The matrix that fits the view box into the size, evenly scaled and centred.
-AffineMatrix fit_centred(const ViewBox& box, double width, double height) {
-    const double scale = std::min(width / box.width, height / box.height);
-    const double left = (width - box.width * scale) / 2.0 - box.x * scale;
-    const double top = (height - box.height * scale) / 2.0 - box.y * scale;
-    return AffineMatrix{scale, 0.0, 0.0, scale, left, top};
+Viewport hidden() {
+    return Viewport{ViewportKind::HIDDEN, AffineMatrix{}, std::nullopt, {}};
 }
 
 }  // namespace
 
-Viewport nested_viewport(const ViewportAttributes& attributes) {
-    const std::optional<double> x = length_or(attributes.x, 0.0);
-    const std::optional<double> y = length_or(attributes.y, 0.0);
+Viewport nested_viewport(const ViewportAttributes& attributes, std::optional<ViewportSize> outer) {
+    const std::optional<double> x = resolved(attributes.x, "0", outer, Extent::WIDTH);
+    const std::optional<double> y = resolved(attributes.y, "0", outer, Extent::HEIGHT);
     if (!x || !y) {
         return not_handled("an x or y that is not a length");
     }
-    const std::optional<double> width = length_or(attributes.width, 1.0);
-    const std::optional<double> height = length_or(attributes.height, 1.0);
+    const std::optional<double> width = resolved(attributes.width, "100%", outer, Extent::WIDTH);
+    const std::optional<double> height = resolved(attributes.height, "100%", outer, Extent::HEIGHT);
     if ((width && *width == 0.0) || (height && *height == 0.0)) {
-        return Viewport{ViewportKind::HIDDEN, AffineMatrix{}, {}};
+        return hidden();
     }
     if ((width && *width < 0.0) || (height && *height < 0.0)) {
         return not_handled("a negative width or height");
     }
     if (!attributes.view_box) {
-        return Viewport{ViewportKind::PLACED, translation(*x, *y), {}};
+        std::optional<ViewportSize> size;
+        if (width && height) {
+            size = ViewportSize{*width, *height};
+        }
+        return Viewport{ViewportKind::PLACED, translation(*x, *y), size, {}};
     }
     const std::optional<ViewBox> box = read_view_box(*attributes.view_box);
     if (!box || box->width < 0.0 || box->height < 0.0) {
         return not_handled("a viewBox that is not four numbers");
     }
     if (box->width == 0.0 || box->height == 0.0) {
-        return Viewport{ViewportKind::HIDDEN, AffineMatrix{}, {}};
+        return hidden();
     }
-    if (!attributes.width || !attributes.height || !width || !height) {
+    if (!width || !height) {
         return not_handled("a viewBox and a width or height that is not a length");
     }
-    if (!is_default_aspect_ratio(attributes.preserve_aspect_ratio)) {
-        return not_handled("a viewBox and a preserveAspectRatio other than xMidYMid meet");
+    const std::optional<AspectRatio> aspect =
+        attributes.preserve_aspect_ratio ? read_aspect_ratio(*attributes.preserve_aspect_ratio)
+                                         : AspectRatio{};
+    if (!aspect) {
+        return not_handled("a preserveAspectRatio that is not an alignment and meet or slice");
     }
-    return Viewport{
-        ViewportKind::PLACED, compose(translation(*x, *y), fit_centred(*box, *width, *height)), {}};
+    return Viewport{ViewportKind::PLACED,
+                    compose(translation(*x, *y), fit_view_box(*box, *width, *height, *aspect)),
+                    ViewportSize{box->width, box->height},
+                    {}};
+}
+
+std::optional<ViewportSize> root_viewport(const ViewportAttributes& attributes) {
+    if (attributes.view_box) {
+        const std::optional<ViewBox> box = read_view_box(*attributes.view_box);
+        if (box && box->width > 0.0 && box->height > 0.0) {
+            return ViewportSize{box->width, box->height};
+        }
+    }
+    const std::optional<double> width =
+        resolved(attributes.width, "0", std::nullopt, Extent::WIDTH);
+    const std::optional<double> height =
+        resolved(attributes.height, "0", std::nullopt, Extent::HEIGHT);
+    if (!width || !height || *width <= 0.0 || *height <= 0.0) {
+        return std::nullopt;
+    }
+    return ViewportSize{*width, *height};
 }

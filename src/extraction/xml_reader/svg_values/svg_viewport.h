@@ -5,8 +5,14 @@
 #include <optional>
 #include <string_view>
 
-// A nested <svg> element: a new viewport at (x, y) of the size width ×
-// height, whose viewBox is fitted into it.
+// The viewports of svg and symbol elements: a new viewport at (x, y) of the
+// size width × height, whose viewBox is fitted into it.
+
+// A viewport's size in its own user units: what percentages inside it are of.
+struct ViewportSize {
+    double width;
+    double height;
+};
 
 struct ViewportAttributes {
     std::optional<std::string_view> x;
@@ -26,13 +32,24 @@ enum class ViewportKind {
 struct Viewport {
     ViewportKind kind = ViewportKind::PLACED;
     AffineMatrix matrix;
-    std::string_view reason;  // for NOT_HANDLED: what is not handled, as text
+    std::optional<ViewportSize> size;  // for PLACED: its size, when known
+    std::string_view reason;           // for NOT_HANDLED: what is not handled, as text
 };
 
-// The viewport of a nested svg element from its attributes. Placed are the
-// x and y offsets (lengths, 0 when absent) and, with a viewBox, its scaling
-// into width and height given as lengths with the default
-// preserveAspectRatio (xMidYMid meet: scaled evenly to fit, centred).
-// Percentages, a viewBox without both sizes and any other
-// preserveAspectRatio are not handled.
-Viewport nested_viewport(const ViewportAttributes& attributes);
+// The viewport of a nested svg element, or of a symbol a use draws, from
+// its attributes, inside a viewport of the size `outer` (nothing when that
+// is not known). Its x and y are lengths or percentages of the outer width
+// and height, 0 when absent; its width and height too, 100% when absent.
+// A viewBox is fitted into the size as preserveAspectRatio says (see
+// aspect_ratio.h), and gives the size inside; without one the size inside
+// is width × height. Not handled: an x or y, or with a viewBox a width or
+// height, that is not a length or is a percentage of an unknown size; a
+// negative width or height; a viewBox that is not four numbers of no
+// negative size; a preserveAspectRatio that cannot be read.
+Viewport nested_viewport(const ViewportAttributes& attributes, std::optional<ViewportSize> outer);
+
+// The size of the root's viewport in its user units, for the percentages
+// inside it: its viewBox's size, else its width and height where both are
+// lengths other than percentages; nothing otherwise, or when a size is 0
+// or negative.
+std::optional<ViewportSize> root_viewport(const ViewportAttributes& attributes);
