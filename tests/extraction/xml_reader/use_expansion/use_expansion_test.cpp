@@ -3,7 +3,7 @@
 // further on included; a reference that cannot be followed gives a note,
 // and a reference bomb is refused.
 
-#include "extraction/xml_reader/use_expansion/playback_bound.h"
+#include "extraction/xml_reader/use_expansion/playback_limits.h"
 #include "extraction/xml_reader/xml_drawing.h"
 #include "support/memory_io.h"
 #include "support/xml_reading.h"
@@ -276,7 +276,7 @@ TEST(UseExpansion, AReferenceBombIsRefused) {
         CountingHandler handler;
         const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
         EXPECT_EQ(outcome.status, XmlStatus::TOO_MANY_USED);
-        EXPECT_LE(handler.circles, PLAYBACK_BASE + PLAYBACK_PER_ELEMENT * 200);
+        EXPECT_LE(handler.circles, PLAYED_ELEMENT_LIMIT);
         EXPECT_NE(outcome.message.find("refused as a reference bomb"), std::string::npos)
             << outcome.message;
         EXPECT_NE(outcome.line, 0U);
