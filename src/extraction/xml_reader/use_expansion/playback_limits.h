@@ -15,7 +15,7 @@
 #ifdef DRAVIK_PLAYED_ELEMENT_LIMIT
 constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = DRAVIK_PLAYED_ELEMENT_LIMIT;
 #else
-constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 10'000'000;
+constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 4'000'000;
 #endif
 
 // The most memory the uses' store keeps its pages in, as the XML memory
