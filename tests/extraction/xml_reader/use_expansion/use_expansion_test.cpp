@@ -346,6 +346,20 @@ TEST(UseExpansion, TheBoundOnElementsPlayedHoldsToTheElement) {
     }
 }
 
+// A use of itself refers to an element open, not to one further on: it
+// holds nothing, so what follows it is drawn before a fault further on
+// ends the read.
+TEST(UseExpansion, AUseOfItselfHoldsNothing) {
+    const XmlReading reading =
+        read_xml_text(drawing("<use id=\"u\" href=\"#u\"/><circle cx=\"1\"/>\n<g></svg>"));
+    EXPECT_EQ(reading.outcome.status, XmlStatus::MALFORMED);
+    EXPECT_EQ(reading.events,
+              (Events{note(3, 1,
+                           "href=\"#u\" leads back to an element that holds this use (a reference "
+                           "cycle); the use draws nothing"),
+                      at(1, 0, 0)}));
+}
+
 // `count` circles with ids, each with a long transform so that the store
 // fills page after page, at cx = 0, 1, ...
 std::string circles_with_ids(int count) {
