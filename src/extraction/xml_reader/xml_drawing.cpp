@@ -52,10 +52,10 @@ struct ParseState {
     DrawingEvents events;
     UndeclaredEntities entities;
     OpenElements open_elements;
-    DrawStep step = DrawStep::GO_ON;  // what stopped the parser, if anything did
-    bool out_of_memory = false;       // a callback's memory was refused
+    DrawStep step = DrawStep::GO_ON;    // what stopped the parser, if anything did
+    bool out_of_memory = false;         // a callback's memory was refused
     std::optional<SpillFailure> spill;  // the uses' temporary file failed
-    std::string refusal;              // why the reader refused the drawing, if it did
+    std::string refusal;                // why the reader refused the drawing, if it did
 };
 
 ParseState& state_of(void* user_data) {

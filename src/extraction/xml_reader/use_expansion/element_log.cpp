@@ -78,8 +78,7 @@ void ElementLog::append_body(std::size_t header_size) {
 }
 
 ElementLog::Offset ElementLog::append_start(const SvgElement& element, std::uint64_t line,
-                                            std::uint64_t column,
-                                            std::optional<Offset> linked) {
+                                            std::uint64_t column, std::optional<Offset> linked) {
     const Offset at = store_.size();
     const bool with_id = element.value(SvgAttribute::ID).has_value();
     scratch_.clear();

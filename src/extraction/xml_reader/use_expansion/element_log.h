@@ -24,8 +24,8 @@ class ElementLog {
   public:
     using Offset = UseStore::Offset;
     // The copy of an entry that its Entry's views point into.
-    using Buffer =
-        std::basic_string<char, std::char_traits<char>, BudgetAllocator<char, MemoryHolder::TAG_COPY>>;
+    using Buffer = std::basic_string<char, std::char_traits<char>,
+                                     BudgetAllocator<char, MemoryHolder::TAG_COPY>>;
 
     explicit ElementLog(const PlaybackLimits& limits);
 
@@ -33,14 +33,14 @@ class ElementLog {
 
     struct Entry {
         EntryKind kind = EntryKind::END;
-        SvgElement element;             // of a start; views into the buffer read into
-        std::uint64_t line = 0;         // where the element starts
-        std::uint64_t column = 0;       // counted from 1
-        bool has_end = false;           // a start with an id: `end` is kept
-        Offset end = 0;                 // where its range ends; 0 until set
-        std::string_view key;           // the id of a start with one, or the awaited id
-        std::optional<Offset> linked;   // the entry before it of the same bucket
-        Offset next = 0;                // the offset of the entry after it
+        SvgElement element;            // of a start; views into the buffer read into
+        std::uint64_t line = 0;        // where the element starts
+        std::uint64_t column = 0;      // counted from 1
+        bool has_end = false;          // a start with an id: `end` is kept
+        Offset end = 0;                // where its range ends; 0 until set
+        std::string_view key;          // the id of a start with one, or the awaited id
+        std::optional<Offset> linked;  // the entry before it of the same bucket
+        Offset next = 0;               // the offset of the entry after it
     };
 
     // Appends an element's start; returns its offset. An element with an id

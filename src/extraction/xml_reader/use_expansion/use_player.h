@@ -53,8 +53,8 @@ class UsePlayer {
     }
 
   private:
-    using Text =
-        std::basic_string<char, std::char_traits<char>, BudgetAllocator<char, MemoryHolder::OPEN_ELEMENTS>>;
+    using Text = std::basic_string<char, std::char_traits<char>,
+                                   BudgetAllocator<char, MemoryHolder::OPEN_ELEMENTS>>;
     // A use's width or height, kept while its target plays.
     struct Size {
         bool given = false;

@@ -53,8 +53,8 @@ void UseStore::read(Offset at, char* into, std::size_t length) {
     while (length > 0) {
         const std::size_t in_page = at % PAGE;
         const std::size_t part = std::min<std::size_t>(length, PAGE - in_page);
-        const char* const page = at >= memory_begin_ ? pages_[(at - memory_begin_) / PAGE]
-                                                     : cached(at / PAGE);
+        const char* const page =
+            at >= memory_begin_ ? pages_[(at - memory_begin_) / PAGE] : cached(at / PAGE);
         std::memcpy(into, page + in_page, part);
         at += part;
         into += part;
@@ -137,9 +137,9 @@ char* UseStore::cached(Offset page) {
     if (cache_.size() < CACHE_PAGES) {
         cache_.push_back({page, 0, take_block(true)});
     }
-    CachedPage& oldest = *std::min_element(
-        cache_.begin(), cache_.end(),
-        [](const CachedPage& a, const CachedPage& b) { return a.used < b.used; });
+    CachedPage& oldest =
+        *std::min_element(cache_.begin(), cache_.end(),
+                          [](const CachedPage& a, const CachedPage& b) { return a.used < b.used; });
     oldest.used = 0;  // empty while it is read, should the read fail
     read_file(page * PAGE, oldest.bytes, PAGE_SIZE);
     oldest.page = page;

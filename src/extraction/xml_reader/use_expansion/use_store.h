@@ -74,9 +74,9 @@ class UseStore {
 
     std::size_t memory_bytes_;
     std::string directory_;
-    std::size_t counted_ = 0;                     // what the budget counts for the blocks
+    std::size_t counted_ = 0;  // what the budget counts for the blocks
     std::vector<char*, BudgetAllocator<char*, MemoryHolder::USE_STORE>> pages_;  // oldest first
-    Offset memory_begin_ = 0;                     // where the first page in memory starts
+    Offset memory_begin_ = 0;  // where the first page in memory starts
     Offset size_ = 0;
     std::vector<CachedPage, BudgetAllocator<CachedPage, MemoryHolder::USE_STORE>> cache_;
     std::uint64_t tick_ = 0;

@@ -329,8 +329,8 @@ TEST(UseExpansion, TheBoundOnElementsPlayedHoldsToTheElement) {
         XmlStatus status;
         std::size_t circles;
     };
-    for (const EdgeCase& row : {EdgeCase{30, XmlStatus::DONE, 27},
-                                EdgeCase{29, XmlStatus::TOO_MANY_USED, 26}}) {
+    for (const EdgeCase& row :
+         {EdgeCase{30, XmlStatus::DONE, 27}, EdgeCase{29, XmlStatus::TOO_MANY_USED, 26}}) {
         SCOPED_TRACE(row.limit);
         PlaybackLimits limits;
         limits.played = row.limit;
@@ -411,8 +411,9 @@ TEST(UseExpansion, AStoreThatCannotSpillEndsTheRead) {
     EXPECT_EQ(failed.outcome.message,
               "dravik could not keep what the drawing's uses need in a temporary file in " +
                   missing + ": No such file or directory");
-    const XmlReading fitting = read_xml_text(drawing(circles_with_ids(10) + "<use href=\"#c0\"/>\n"),
-                                             {65536}, XML_MEMORY_LIMIT, store_of_pages(1, missing));
+    const XmlReading fitting =
+        read_xml_text(drawing(circles_with_ids(10) + "<use href=\"#c0\"/>\n"), {65536},
+                      XML_MEMORY_LIMIT, store_of_pages(1, missing));
     EXPECT_EQ(fitting.outcome.status, XmlStatus::DONE) << fitting.outcome.message;
     EXPECT_EQ(fitting.events.size(), 11U);
 }
