@@ -195,9 +195,10 @@ echo
 echo "5. the drawings whose uses need the most room"
 for entry in ids-then-use:1000001:10 forward-uses:1000000:10 uses-of-uses:1000000:2; do
     IFS=: read -r name nodes most_seconds <<<"$entry"
-    report=$("$time_command" /dev/null sh -c '"$0" --xml -o positions-uses.tsp "$1" 2>notes.txt' \
-        "$dravik" "$name.svg")
-    written=$(awk '/^DIMENSION/ { print $2 }' positions-uses.tsp)
+    rm -f positions-uses.tsp
+    report=$("$time_command" /dev/null sh -c '"$0" --xml -o positions-uses.tsp "$1" 2>notes.txt
+        true' "$dravik" "$name.svg")
+    written=$(awk '/^DIMENSION/ { print $2 }' positions-uses.tsp 2>/dev/null || echo 0)
     notes=$(grep -c '' notes.txt || true)
     awk -v name="$name.svg" -v report="$report" -v nodes="$nodes" -v written="$written" \
         -v notes="$notes" -v most="$most_seconds" 'BEGIN {

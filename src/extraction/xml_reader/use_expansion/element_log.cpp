@@ -71,9 +71,16 @@ void ElementLog::append_number(std::uint64_t number) {
 // Appends the header of `header_size` bytes at the front of scratch_, the
 // length of the rest and the rest.
 void ElementLog::append_body(std::size_t header_size) {
-    std::string head(scratch_.data(), header_size);
-    append_number_to(head, scratch_.size() - header_size);
-    store_.append(head);
+    std::uint64_t length = scratch_.size() - header_size;
+    std::array<char, FIRST_READ> head{};
+    std::copy_n(scratch_.data(), header_size, head.data());
+    std::size_t size = header_size;
+    while (length > SEVEN_BITS) {
+        head[size++] = static_cast<char>((length & SEVEN_BITS) | MORE_BIT);
+        length >>= 7U;
+    }
+    head[size++] = static_cast<char>(length);
+    store_.append(std::string_view(head.data(), size));
     store_.append(std::string_view(scratch_).substr(header_size));
 }
 
@@ -112,8 +119,8 @@ ElementLog::Offset ElementLog::append_start(const SvgElement& element, std::uint
 }
 
 void ElementLog::append_end() {
-    store_.append(std::string_view("\x3F", 1));
-    static_assert(END_TAG == 0x3FU);
+    const auto tag = static_cast<char>(END_TAG);
+    store_.append(std::string_view(&tag, 1));
 }
 
 ElementLog::Offset ElementLog::append_awaited(std::string_view id, std::optional<Offset> linked) {
@@ -202,7 +209,8 @@ bool ElementLog::noted(Offset at) {
 }
 
 void ElementLog::set_noted(Offset at) {
-    store_.write(at + NOTED_AT, std::string_view("\x01", 1));
+    const char noted = 1;
+    store_.write(at + NOTED_AT, std::string_view(&noted, 1));
 }
 
 std::uint8_t ElementLog::tally_marks(Offset at) {
