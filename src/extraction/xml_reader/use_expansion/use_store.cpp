@@ -18,6 +18,26 @@ std::size_t page_cost() {
     return XmlMemoryBudget::cost_of(UseStore::PAGE_SIZE);
 }
 
+// Moves `length` bytes at `at` of the file by `transfer` (pread or pwrite),
+// part after part; `short_error` is the errno of a transfer that moves
+// nothing.
+template <typename Byte, typename Transfer>
+void whole_transfer(UseStore::Offset at, Byte* bytes, std::size_t length, int short_error,
+                    const std::string& directory, Transfer transfer) {
+    while (length > 0) {
+        const ssize_t moved = transfer(bytes, length, static_cast<off_t>(at));
+        if (moved < 0 && errno == EINTR) {
+            continue;
+        }
+        if (moved <= 0) {
+            throw SpillFailure{moved < 0 ? errno : short_error, directory};
+        }
+        at += static_cast<UseStore::Offset>(moved);
+        bytes += moved;
+        length -= static_cast<std::size_t>(moved);
+    }
+}
+
 }  // namespace
 
 UseStore::UseStore(std::size_t memory_bytes, std::string directory)
@@ -162,31 +182,15 @@ void UseStore::write_file(Offset at, const char* bytes, std::size_t length) {
     if (file_ < 0) {
         open_file();
     }
-    while (length > 0) {
-        const ssize_t written = ::pwrite(file_, bytes, length, static_cast<off_t>(at));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            throw SpillFailure{written < 0 ? errno : ENOSPC, directory_};
-        }
-        at += static_cast<Offset>(written);
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
+    whole_transfer(at, bytes, length, ENOSPC, directory_,
+                   [this](const char* part, std::size_t size, off_t where) {
+                       return ::pwrite(file_, part, size, where);
+                   });
 }
 
 void UseStore::read_file(Offset at, char* into, std::size_t length) {
-    while (length > 0) {
-        const ssize_t got = ::pread(file_, into, length, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            throw SpillFailure{got < 0 ? errno : EIO, directory_};
-        }
-        at += static_cast<Offset>(got);
-        into += got;
-        length -= static_cast<std::size_t>(got);
-    }
+    whole_transfer(at, into, length, EIO, directory_,
+                   [this](char* part, std::size_t size, off_t where) {
+                       return ::pread(file_, part, size, where);
+                   });
 }
