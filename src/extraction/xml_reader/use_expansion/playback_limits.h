@@ -20,7 +20,7 @@ constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 4'000'000;
 
 // The most memory the uses' store keeps its pages in, as the XML memory
 // budget counts them; beyond it, pages go to a temporary file.
-constexpr std::size_t USE_STORE_MEMORY = std::size_t{8} * 1024 * 1024;
+constexpr std::size_t USE_STORE_MEMORY = std::size_t{4} * 1024 * 1024;
 
 // What bounds the drawing of uses in one read; tests set them small.
 struct PlaybackLimits {
