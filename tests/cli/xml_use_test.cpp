@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#ifndef DRAVIK_SLOW_TESTS
+#define DRAVIK_SLOW_TESTS 0
+#endif
+
 namespace {
+
+constexpr bool SLOW_TESTS = DRAVIK_SLOW_TESTS != 0;
 
 const std::string SVG_START =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
@@ -88,8 +94,13 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
 }
 
 // Uses of uses, ten each, ten deep: refused as any drawing the XML reader
-// refuses, the old positions.tsp kept.
+// refuses, the old positions.tsp kept. The program plays its millions of
+// elements first, which takes minutes in a build with sanitizers; the
+// reader's own tests refuse bombs at a bound they set small.
 TEST(XmlUse, AReferenceBombIsRefusedAndTheOldFileStays) {
+    if (!SLOW_TESTS) {
+        GTEST_SKIP() << "slow: configure with -DDRAVIK_SLOW_TESTS=ON";
+    }
     std::string drawing = SVG_START + "<defs><circle id=\"l0\" r=\"1\"/>\n";
     for (int level = 1; level <= 10; ++level) {
         drawing += "<g id=\"l" + std::to_string(level) + "\">";

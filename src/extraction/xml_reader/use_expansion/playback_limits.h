@@ -10,13 +10,9 @@
 // drawing that repeats its dots through uses draws a few million at most
 // (a thousand uses of a group of a thousand uses draw two million
 // elements); the bound is the work of about a second, so a bomb is refused
-// soon. The fuzzer builds with a smaller one, so that every input ends
-// fast.
-#ifdef DRAVIK_PLAYED_ELEMENT_LIMIT
-constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = DRAVIK_PLAYED_ELEMENT_LIMIT;
-#else
+// soon. The fuzzer reads with a smaller one (PlaybackLimits below), so that
+// every input ends fast.
 constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 4'000'000;
-#endif
 
 // The most memory the uses' store keeps its pages in, as the XML memory
 // budget counts them; beyond it, pages go to a temporary file.

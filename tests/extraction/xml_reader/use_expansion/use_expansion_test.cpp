@@ -17,7 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#ifndef DRAVIK_SLOW_TESTS
+#define DRAVIK_SLOW_TESTS 0
+#endif
+
 namespace {
+
+constexpr bool SLOW_TESTS = DRAVIK_SLOW_TESTS != 0;
 
 using Events = std::vector<std::string>;
 
@@ -418,10 +424,12 @@ TEST(UseExpansion, AStoreThatCannotSpillEndsTheRead) {
     EXPECT_EQ(fitting.events.size(), 11U);
 }
 
-#ifdef DRAVIK_SLOW_TESTS
 // The shipped bound, at its edge: a thousand elements a use, as many uses
 // as the bound allows, are drawn; one element more is refused.
 TEST(UseExpansion, TheShippedBoundHoldsToTheElement) {
+    if (!SLOW_TESTS) {
+        GTEST_SKIP() << "slow: configure with -DDRAVIK_SLOW_TESTS=ON";
+    }
     std::string body = "<defs><g id=\"a\">";
     for (int i = 0; i < 999; ++i) {
         body += "<circle/>";
@@ -440,6 +448,5 @@ TEST(UseExpansion, TheShippedBoundHoldsToTheElement) {
         EXPECT_EQ(handler.circles, PLAYED_ELEMENT_LIMIT / 1000 * 999);
     }
 }
-#endif
 
 }  // namespace
