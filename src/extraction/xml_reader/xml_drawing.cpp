@@ -98,8 +98,9 @@ void stop_spill_failed(ParseState& state, const SpillFailure& failure) {
 XmlOutcome spill_failed(const SpillFailure& failure) {
     XmlOutcome outcome;
     outcome.status = XmlStatus::SPILL_FAILED;
-    outcome.message = "dravik could not keep what the drawing's uses need in a temporary file in " +
-                      failure.directory + ": " + std::strerror(failure.error);
+    outcome.message =
+        "what the drawing's uses need beyond memory could not go to a temporary file in " +
+        failure.directory + ": " + std::strerror(failure.error);
     return outcome;
 }
 

@@ -415,7 +415,7 @@ TEST(UseExpansion, AStoreThatCannotSpillEndsTheRead) {
                       XML_MEMORY_LIMIT, store_of_pages(1, missing));
     EXPECT_EQ(failed.outcome.status, XmlStatus::SPILL_FAILED);
     EXPECT_EQ(failed.outcome.message,
-              "dravik could not keep what the drawing's uses need in a temporary file in " +
+              "what the drawing's uses need beyond memory could not go to a temporary file in " +
                   missing + ": No such file or directory");
     const XmlReading fitting =
         read_xml_text(drawing(circles_with_ids(10) + "<use href=\"#c0\"/>\n"), {65536},
