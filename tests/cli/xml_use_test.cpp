@@ -124,4 +124,31 @@ TEST(XmlUse, AReferenceBombIsRefusedAndTheOldFileStays) {
               (std::vector<std::string>{"drawing.svg", "positions.tsp"}));
 }
 
+// A drawing whose held part outgrows the memory of the uses' store, with
+// TMPDIR where no file can be made: refused with the reason, the old
+// positions.tsp kept, no temporary file left.
+TEST(XmlUse, AStoreThatCannotSpillEndsTheRunAsARefusal) {
+    const std::string padded = "translate(1)" + std::string(200, ' ');
+    std::string drawing = SVG_START + "<use href=\"#never\"/>\n";
+    for (int i = 0; i < 25000; ++i) {
+        drawing += "<circle transform=\"" + padded + "\"/>\n";
+    }
+    drawing += "</svg>\n";
+    const ScratchDirectory scratch;
+    write_file(scratch.file("positions.tsp"), "old");
+    write_file(scratch.file("drawing.svg"), drawing);
+    RunOptions options;
+    options.environment = {"TMPDIR=" + scratch.file("missing")};
+    const ProgramResult result = run_dravik(scratch.path(), {"--xml", "drawing.svg"}, options);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(result.output.ends_with(" end of programm :  input not valid...\n\n\n\n\n"));
+    EXPECT_EQ(result.error_output,
+              "dravik: drawing.svg: what the drawing's uses need beyond memory could not go to a "
+              "temporary file in " +
+                  scratch.file("missing") + ": No such file or directory\n");
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
+    EXPECT_EQ(directory_names(scratch.path()),
+              (std::vector<std::string>{"drawing.svg", "positions.tsp"}));
+}
+
 }  // namespace
