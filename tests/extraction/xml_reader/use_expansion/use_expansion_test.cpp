@@ -441,7 +441,8 @@ TEST(UseExpansion, TheShippedBoundHoldsToTheElement) {
     }
     for (const bool one_more : {false, true}) {
         SCOPED_TRACE(one_more);
-        MemorySource source(drawing(body + (one_more ? "<use href=\"#e\"/>\n" : "")), {65536});
+        const std::string text = drawing(body + (one_more ? "<use href=\"#e\"/>\n" : ""));
+        MemorySource source(text, {65536});
         CountingHandler handler;
         const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
         EXPECT_EQ(outcome.status, one_more ? XmlStatus::TOO_MANY_USED : XmlStatus::DONE);
