@@ -4,10 +4,16 @@
 #   1. dravik --xml, console to /dev/null, at most 1.3 times xml_floor;
 #   2. peak resident memory of dravik --xml at most 8 MiB;
 #   3. a reference bomb (uses of uses, ten each, ten deep: 10^10 circles)
-#      refused with exit status 1 in at most 5 seconds and 64 MiB;
+#      refused with exit status 1 in at most 1 second and 64 MiB;
 #   4. at most 40 MB of peak memory on the drawings that make the reader
 #      hold the most (ids everywhere, everything held, deep nesting with
-#      ids, a long chain of uses, the bomb), read or refused;
+#      ids, a long chain of uses, the bomb, and the three below), read or
+#      refused;
+#   5. every node of the drawings whose uses need the most room: 1,000,000
+#      circles with ids and then a use of the last (1,000,001 nodes),
+#      1,000,000 uses before the circle they use (1,000,000 nodes, at most
+#      two lines on standard error), and 1,000 uses of a group of 1,000
+#      uses (1,000,000 nodes in at most 2 seconds);
 # on drawings of 1,000,000 circles on a 1000 and on a 4000 canvas (the
 # second made from the first, every coordinate times four), and reports the
 # default reader on the same drawings beside them, with a check that both
@@ -134,9 +140,9 @@ bomb_time=$(printf '%s\n' "${bomb_times[@]}" | median)
 bomb_kib=$(printf '%s\n' "${bomb_memory[@]}" | median)
 awk -v time="$bomb_time" -v kib="$bomb_kib" -v runs="$runs" '
 BEGIN {
-    ok = time <= 5 && kib <= 65536
+    ok = time <= 1 && kib <= 65536
     printf "\n%s, median of %d runs\n", "reference bomb (10^10 circles through uses)", runs
-    printf "3. refused in %.4f s and %d KiB  (target <= 5 s and 65536 KiB: %s)\n",
+    printf "3. refused in %.4f s and %d KiB  (target <= 1 s and 65536 KiB: %s)\n",
         time, kib, ok ? "met" : "MISSED"
     exit !ok
 }' || missed=1
@@ -146,8 +152,6 @@ BEGIN {
 # after a use of an id that never comes, which holds everything after it;
 # the same without ids, held as whole elements; 200,000 nested groups with
 # ids; and a chain of 60,000 uses, each drawing the one before.
-echo
-echo "peak memory of the drawings that hold the most (target <= $worst_target KB each)"
 awk '/^<g fill/ { print "<g id=\"layer1\" fill=\"black\">"; next }
      /^<circle/ { printf "<circle id=\"circle%d\"%s\n", n++, substr($0, 8); next }
      { print }' "$small" >ids-everywhere.svg
@@ -165,8 +169,51 @@ awk 'BEGIN {
     for (i = 1; i < 60000; i++) printf "<g id=\"u%d\"><use href=\"#u%d\"/></g>", i, i - 1
     print "</defs><use href=\"#u59999\"/></svg>"
 }' >use-chain.svg
+# The drawings whose uses need the most room: records of a million ids,
+# a million uses held for the circle after them, a million nodes drawn
+# through uses of uses.
+awk 'BEGIN {
+    print "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+    for (i = 0; i < 1000000; i++)
+        printf "<circle id=\"c%d\" cx=\"%d\" cy=\"%d\" r=\"1\"/>\n", i, i % 1000, int(i / 1000)
+    print "<use href=\"#c999999\" x=\"0.5\"/></svg>"
+}' >ids-then-use.svg
+awk 'BEGIN {
+    print "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+    for (i = 0; i < 1000000; i++)
+        printf "<use href=\"#later\" x=\"%d\" y=\"%d\"/>\n", i % 1000, int(i / 1000)
+    print "<defs><circle id=\"later\" r=\"1\"/></defs></svg>"
+}' >forward-uses.svg
+awk 'BEGIN {
+    print "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><circle id=\"c\" r=\"1\"/><g id=\"g\">"
+    for (i = 0; i < 1000; i++) printf "<use href=\"#c\" x=\"%d\"/>\n", i
+    print "</g></defs>"
+    for (i = 0; i < 1000; i++) printf "<use href=\"#g\" y=\"%d\"/>\n", i
+    print "</svg>"
+}' >uses-of-uses.svg
+echo
+echo "5. the drawings whose uses need the most room"
+for entry in ids-then-use:1000001:10 forward-uses:1000000:10 uses-of-uses:1000000:2; do
+    IFS=: read -r name nodes most_seconds <<<"$entry"
+    rm -f positions-uses.tsp
+    report=$("$time_command" /dev/null sh -c '"$0" --xml -o positions-uses.tsp "$1" 2>notes.txt
+        true' "$dravik" "$name.svg")
+    written=$(awk '/^DIMENSION/ { print $2 }' positions-uses.tsp 2>/dev/null || echo 0)
+    notes=$(grep -c '' notes.txt || true)
+    awk -v name="$name.svg" -v report="$report" -v nodes="$nodes" -v written="$written" \
+        -v notes="$notes" -v most="$most_seconds" 'BEGIN {
+        split(report, field, " ")
+        ok = written == nodes && notes <= 2 && field[1] <= most
+        printf "  %-22s %8.3f s  %7d nodes of %d, %d lines on standard error  (%s)\n",
+            name, field[1], written, nodes, notes, ok ? "met" : "MISSED"
+        exit !ok
+    }' || missed=1
+done
+
+echo
+echo "peak memory of the drawings that hold the most (target <= $worst_target KB each)"
 for drawing in ids-everywhere.svg ids-held.svg circles-held.svg nested-ids.svg use-chain.svg \
-    "$bomb"; do
+    "$bomb" ids-then-use.svg forward-uses.svg uses-of-uses.svg; do
     report=$("$time_command" /dev/null sh -c '"$0" --xml -o positions-worst.tsp "$1" 2>/dev/null
         test $? -le 1' "$dravik" "$drawing")
     awk -v name="$drawing" -v report="$report" -v target="$worst_target" 'BEGIN {

@@ -14,10 +14,10 @@
 // The XML reader on any bytes: it must never crash, and what it reports
 // (circles, notes, the outcome and the circles left out, uses played back
 // and held included) must not depend on where its reads end; a reference
-// bomb is refused within the playback bound, so every input ends soon. The same bytes also choose a
-// drawing of the form that both readers read the same way, which the XML
-// reader must read as the default reader does. The first byte of the input
-// says how the drawing is cut into reads; the rest is the drawing.
+// bomb is refused within a small playback bound, so every input ends soon. The same bytes also
+// choose a drawing of the form that both readers read the same way, which the XML reader must read
+// as the default reader does. The first byte of the input says how the drawing is cut into reads;
+// the rest is the drawing.
 
 namespace {
 
@@ -26,10 +26,20 @@ namespace {
     std::abort();
 }
 
+// A reference bomb is refused after this many elements played, not the
+// program's millions, so that every input ends fast.
+constexpr std::uint64_t FUZZ_PLAYED_LIMIT = 100'000;
+
+XmlReading read_fuzzed(std::string_view drawing, const std::vector<std::size_t>& sizes) {
+    PlaybackLimits limits;
+    limits.played = FUZZ_PLAYED_LIMIT;
+    return read_xml_text(drawing, sizes, XML_MEMORY_LIMIT, limits);
+}
+
 // The reading in one read against the reading in the chosen reads.
 void check_block_size_invariance(std::string_view drawing, std::uint8_t selector) {
-    const XmlReading whole = read_xml_text(drawing, {drawing.size() + 1});
-    const XmlReading cut = read_xml_text(drawing, chosen_chunking(selector, drawing.size()));
+    const XmlReading whole = read_fuzzed(drawing, {drawing.size() + 1});
+    const XmlReading cut = read_fuzzed(drawing, chosen_chunking(selector, drawing.size()));
     if (whole.events != cut.events) {
         report(
             selector, "the events depend on the reads",

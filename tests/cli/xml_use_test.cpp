@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#ifndef DRAVIK_SLOW_TESTS
+#define DRAVIK_SLOW_TESTS 0
+#endif
+
 namespace {
+
+constexpr bool SLOW_TESTS = DRAVIK_SLOW_TESTS != 0;
 
 const std::string SVG_START =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
@@ -88,8 +94,13 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
 }
 
 // Uses of uses, ten each, ten deep: refused as any drawing the XML reader
-// refuses, the old positions.tsp kept.
+// refuses, the old positions.tsp kept. The program plays its millions of
+// elements first, which takes minutes in a build with sanitizers; the
+// reader's own tests refuse bombs at a bound they set small.
 TEST(XmlUse, AReferenceBombIsRefusedAndTheOldFileStays) {
+    if (!SLOW_TESTS) {
+        GTEST_SKIP() << "slow: configure with -DDRAVIK_SLOW_TESTS=ON";
+    }
     std::string drawing = SVG_START + "<defs><circle id=\"l0\" r=\"1\"/>\n";
     for (int level = 1; level <= 10; ++level) {
         drawing += "<g id=\"l" + std::to_string(level) + "\">";
@@ -106,9 +117,35 @@ TEST(XmlUse, AReferenceBombIsRefusedAndTheOldFileStays) {
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(result.output.ends_with(" end of programm :  input not valid...\n\n\n\n\n"));
     EXPECT_EQ(result.error_output,
-              "dravik: drawing.svg:14:1: its uses would draw more than 251824 elements (dravik "
-              "draws through uses at most 250000 and 16 for each element the drawing has): "
-              "refused as a reference bomb\n");
+              "dravik: drawing.svg:14:1: its uses would draw more than 4000000 elements: refused "
+              "as a reference bomb\n");
+    EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
+    EXPECT_EQ(directory_names(scratch.path()),
+              (std::vector<std::string>{"drawing.svg", "positions.tsp"}));
+}
+
+// A drawing whose held part outgrows the memory of the uses' store, with
+// TMPDIR where no file can be made: refused with the reason, the old
+// positions.tsp kept, no temporary file left.
+TEST(XmlUse, AStoreThatCannotSpillEndsTheRunAsARefusal) {
+    const std::string padded = "translate(1)" + std::string(200, ' ');
+    std::string drawing = SVG_START + "<use href=\"#never\"/>\n";
+    for (int i = 0; i < 25000; ++i) {
+        drawing += "<circle transform=\"" + padded + "\"/>\n";
+    }
+    drawing += "</svg>\n";
+    const ScratchDirectory scratch;
+    write_file(scratch.file("positions.tsp"), "old");
+    write_file(scratch.file("drawing.svg"), drawing);
+    RunOptions options;
+    options.environment = {"TMPDIR=" + scratch.file("missing")};
+    const ProgramResult result = run_dravik(scratch.path(), {"--xml", "drawing.svg"}, options);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(result.output.ends_with(" end of programm :  input not valid...\n\n\n\n\n"));
+    EXPECT_EQ(result.error_output,
+              "dravik: drawing.svg: what the drawing's uses need beyond memory could not go to a "
+              "temporary file in " +
+                  scratch.file("missing") + ": No such file or directory\n");
     EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
     EXPECT_EQ(directory_names(scratch.path()),
               (std::vector<std::string>{"drawing.svg", "positions.tsp"}));

@@ -44,10 +44,10 @@ bool RecordingHandler::more_wanted() {
 }
 
 XmlReading read_xml_text(std::string_view drawing, const std::vector<std::size_t>& sizes,
-                         std::size_t memory_limit, const PlaybackShares& shares) {
+                         std::size_t memory_limit, const PlaybackLimits& limits) {
     XmlReading reading;
     MemorySource source(drawing, sizes);
     RecordingHandler handler(reading.events);
-    reading.outcome = read_xml_drawing(source, "drawing.svg", handler, memory_limit, shares);
+    reading.outcome = read_xml_drawing(source, "drawing.svg", handler, memory_limit, limits);
     return reading;
 }

@@ -40,4 +40,4 @@ std::string circle_event(double cx, double cy, double r);
 // these sizes (see MemorySource).
 XmlReading read_xml_text(std::string_view drawing, const std::vector<std::size_t>& sizes = {65536},
                          std::size_t memory_limit = XML_MEMORY_LIMIT,
-                         const PlaybackShares& shares = {});
+                         const PlaybackLimits& limits = {});

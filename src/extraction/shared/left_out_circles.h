@@ -18,14 +18,11 @@ enum class LeftOutReason : std::uint8_t {
     HIDDEN,          // display:none on the circle or on an element that draws it
     EMPTY_VIEWPORT,  // inside an svg or a symbol of zero width or height
     NESTED,          // inside another circle or a use, whose children SVG does not draw
-    // Not circles but uses, which drew nothing: what they refer to was beyond
-    // the XML reader's records, or further on than it held the drawing for.
-    BEYOND_RECORDS,
     NOT_CHOSEN,         // where a switch or failing conditions (systemLanguage, ...) draw nothing
     UNDEFINED_ELEMENT,  // inside an element that SVG does not define
 };
 
-constexpr std::size_t LEFT_OUT_REASONS = 12;
+constexpr std::size_t LEFT_OUT_REASONS = 11;
 
 // True for the reasons that are places a circle sits in, which a use can
 // still draw it from.

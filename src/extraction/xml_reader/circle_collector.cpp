@@ -107,7 +107,7 @@ CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler
 CollectorStep CircleCollector::start_element(const SvgElement& element, const ElementPlace& place,
                                              const ElementOrigin& origin) {
     noting_ = origin.library;
-    noted_before_ = noting_ && (library_.marks(*noting_) & ElementLog::NOTED_MARK) != 0;
+    noted_before_ = noting_ && library_.noted(*noting_);
     Frame& open = frames_.back();
     if (const std::optional<LeftOutReason> undrawn = undrawn_place(element.kind, origin)) {
         push_left_out(*undrawn);  // the innermost place names why its circles are not drawn
@@ -429,8 +429,7 @@ void CircleCollector::note(const ElementPlace& place, std::string_view text) {
         return;
     }
     if (noting_) {
-        library_.set_marks(
-            *noting_, static_cast<std::uint8_t>(library_.marks(*noting_) | ElementLog::NOTED_MARK));
+        library_.set_noted(*noting_);
     }
     handler_.note(placed_note(drawing_name_, place.line(), place.column(), text));
 }

@@ -82,6 +82,7 @@ ReadEnd read_xml_circles(std::string_view name, ByteSource& source, TextSink& co
         case XmlStatus::MALFORMED:
         case XmlStatus::TOO_LARGE:
         case XmlStatus::TOO_MANY_USED:
+        case XmlStatus::SPILL_FAILED:
             notes.note(placed_note(name, outcome.line, outcome.column, outcome.message));
             return {ReadStatus::REFUSED, 0, output.counts(), output.extent(), {}, outcome.left_out};
         case XmlStatus::STOPPED:

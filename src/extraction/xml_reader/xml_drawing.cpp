@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,10 +42,10 @@ class ParserPlace final : public ElementPlace {
 // hand them to the handler through the check that keeps endless values out.
 struct ParseState {
     ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler,
-               const PlaybackShares& shares)
+               const PlaybackLimits& limits)
         : parser(parser_in),
           place(parser_in),
-          events(drawing_name, handler, shares),
+          events(drawing_name, handler, limits),
           entities(drawing_name, handler) {}
 
     XML_Parser parser;
@@ -52,9 +53,10 @@ struct ParseState {
     DrawingEvents events;
     UndeclaredEntities entities;
     OpenElements open_elements;
-    DrawStep step = DrawStep::GO_ON;  // what stopped the parser, if anything did
-    bool out_of_memory = false;       // a callback's memory was refused
-    std::string refusal;              // why the reader refused the drawing, if it did
+    DrawStep step = DrawStep::GO_ON;    // what stopped the parser, if anything did
+    bool out_of_memory = false;         // a callback's memory was refused
+    std::optional<SpillFailure> spill;  // the uses' temporary file failed
+    std::string refusal;                // why the reader refused the drawing, if it did
 };
 
 ParseState& state_of(void* user_data) {
@@ -88,6 +90,21 @@ void stop_out_of_memory(ParseState& state) {
     XML_StopParser(state.parser, XML_FALSE);
 }
 
+// So does one whose uses' temporary file failed.
+void stop_spill_failed(ParseState& state, const SpillFailure& failure) {
+    state.spill = failure;
+    XML_StopParser(state.parser, XML_FALSE);
+}
+
+XmlOutcome spill_failed(const SpillFailure& failure) {
+    XmlOutcome outcome;
+    outcome.status = XmlStatus::SPILL_FAILED;
+    outcome.message =
+        "what the drawing's uses need beyond memory could not go to a temporary file in " +
+        failure.directory + ": " + std::strerror(failure.error);
+    return outcome;
+}
+
 void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
     ParseState& state = state_of(user_data);
     state.open_elements.start(std::strlen(name));
@@ -101,6 +118,8 @@ void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** at
         take_step(state, state.events.start_element(name, attributes, state.place));
     } catch (const std::bad_alloc&) {
         stop_out_of_memory(state);
+    } catch (const SpillFailure& failure) {
+        stop_spill_failed(state, failure);
     }
 }
 
@@ -111,6 +130,8 @@ void XMLCALL on_end(void* user_data, const XML_Char* name) {
         take_step(state, state.events.end_element());
     } catch (const std::bad_alloc&) {
         stop_out_of_memory(state);
+    } catch (const SpillFailure& failure) {
+        stop_spill_failed(state, failure);
     }
 }
 
@@ -203,6 +224,9 @@ XmlOutcome failure(XML_Parser parser, const ParseState& state, const XmlMemoryBu
     if (state.step != DrawStep::GO_ON) {
         return drawing_stopped(state);
     }
+    if (state.spill) {
+        return spill_failed(*state.spill);
+    }
     const XML_Error error = XML_GetErrorCode(parser);
     if (budget.exceeded() || state.out_of_memory || error == XML_ERROR_NO_MEMORY) {
         return too_large(budget, state.open_elements);
@@ -279,6 +303,8 @@ XmlOutcome parse_blocks(ByteSource& source, XML_Parser parser, ParseState& state
         state.step = state.events.finish();
     } catch (const std::bad_alloc&) {
         return too_large(budget, state.open_elements);
+    } catch (const SpillFailure& failure) {
+        return spill_failed(failure);
     }
     return state.step == DrawStep::GO_ON ? XmlOutcome{} : drawing_stopped(state);
 }
@@ -301,7 +327,7 @@ class ParserOwner {
 
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit,
-                            const PlaybackShares& shares, std::string_view language) {
+                            const PlaybackLimits& limits, std::string_view language) {
     const ReaderLanguage reader_language(language);
     XmlMemoryBudget budget(memory_limit);
     const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
@@ -311,7 +337,7 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
     }
     const ParserOwner owner(parser);
     try {
-        ParseState state(parser, drawing_name, handler, shares);
+        ParseState state(parser, drawing_name, handler, limits);
         configure(parser, state);
         XmlOutcome outcome = parse_blocks(source, parser, state, budget);
         outcome.left_out = state.events.left_out();

@@ -2,7 +2,7 @@
 
 #include "extraction/shared/byte_source.h"
 #include "extraction/shared/left_out_circles.h"
-#include "extraction/xml_reader/use_expansion/playback_shares.h"
+#include "extraction/xml_reader/use_expansion/playback_limits.h"
 #include "extraction/xml_reader/xml_circle_handler.h"
 
 #include <cstddef>
@@ -19,13 +19,14 @@ enum class XmlStatus {
     MALFORMED,      // not well-formed XML, or refused (entity bomb, external entity)
     TOO_LARGE,      // the parser would need more memory than it is allowed
     STOPPED,        // a handler call returned false
-    TOO_MANY_USED,  // uses would draw more elements than a drawing of its size may
+    TOO_MANY_USED,  // uses would draw more elements than the bound allows
+    SPILL_FAILED,   // the temporary file of the uses' store failed
 };
 
 struct XmlOutcome {
     XmlStatus status = XmlStatus::DONE;
     int error = 0;           // errno, for READ_FAILED
-    std::string message;     // for MALFORMED, TOO_LARGE and TOO_MANY_USED: why
+    std::string message;     // for MALFORMED, TOO_LARGE, TOO_MANY_USED and SPILL_FAILED: why
     std::uint64_t line = 0;  // where the parser stopped, for MALFORMED; the use, for TOO_MANY_USED
     std::uint64_t column = 0;   // counted from 1
     LeftOutCircles left_out{};  // circles found that gave no node, by why
@@ -43,15 +44,16 @@ constexpr std::size_t XML_MEMORY_LIMIT = std::size_t{33} * 1024 * 1024;
 // Reads the whole drawing from the open source with expat, block by block,
 // and calls the handler for every drawn circle, those drawn through uses
 // included (see use_expansion/drawing_events.h); a drawing whose uses would
-// draw more than use_expansion/playback_bound.h allows is TOO_MANY_USED. `drawing_name` is used in
-// notes. External entities and external DTDs are never loaded: a reference
+// draw more than `limits.played` elements is TOO_MANY_USED, and one whose
+// uses' store could not use its temporary file SPILL_FAILED. `drawing_name`
+// is used in notes. External entities and external DTDs are never loaded: a reference
 // to an external entity is refused as MALFORMED. The parser's memory is
 // capped at `memory_limit` bytes (TOO_LARGE beyond it), and expat's own
 // protection refuses entity expansion that grows the text a hundredfold
-// once it has made 8 MiB (MALFORMED). Use playback's records and held
-// events take at most their `shares` of that memory. A switch draws its
-// first child whose conditions pass for `language` (see
+// once it has made 8 MiB (MALFORMED). The uses' store keeps at most
+// `limits.store_memory` of that memory, and the rest in a temporary file.
+// A switch draws its first child whose conditions pass for `language` (see
 // svg_elements/switch_conditions.h).
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit = XML_MEMORY_LIMIT,
-                            const PlaybackShares& shares = {}, std::string_view language = "en");
+                            const PlaybackLimits& limits = {}, std::string_view language = "en");

@@ -135,9 +135,8 @@ bool XmlMemoryBudget::take(std::size_t size, std::size_t released, MemoryHolder 
     return true;
 }
 
-bool XmlMemoryBudget::take_within_share(std::size_t size, MemoryHolder holder, std::size_t share) {
-    const std::size_t by_holder = held_by_.at(static_cast<std::size_t>(holder));
-    if (size > limit_ - held_ || by_holder > share || size > share - by_holder) {
+bool XmlMemoryBudget::take_if_room(std::size_t size, MemoryHolder holder) {
+    if (size > limit_ - held_) {
         return false;
     }
     count(size, holder, true);

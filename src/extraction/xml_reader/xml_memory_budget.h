@@ -11,8 +11,8 @@ enum class MemoryHolder {
     OPEN_ELEMENTS,  // the reader's own record of the elements open at once
     ENTITY_NAMES,   // the reader's own list of the entities the drawing declares
     TAG_COPY,       // the reader's copy of a start tag, while it looks at it
-    RECORDS,        // the records of elements with an id, for the uses that draw them
-    HELD_EVENTS,    // what follows a use of an element not read yet, held until it is
+    USE_STORE,      // the pages of the uses' store in memory (use_expansion/use_store.h)
+    USE_INDEX,      // the heads of the uses' index of ids
 };
 constexpr std::size_t MEMORY_HOLDERS = 6;
 
@@ -81,10 +81,10 @@ class XmlMemoryBudget {
     // `released` bytes of the same holder are given back; false, and
     // nothing counted, when it would exceed the limit.
     bool take(std::size_t size, std::size_t released, MemoryHolder holder = MemoryHolder::PARSER);
-    // Counts `size` bytes more for the holder if they fit both the limit and
-    // the holder's `share` of it; false, and nothing counted nor refused,
-    // when they do not: for memory that the reader can do without.
-    bool take_within_share(std::size_t size, MemoryHolder holder, std::size_t share);
+    // Counts `size` bytes more for the holder if they fit the limit; false,
+    // and nothing counted nor refused, when they do not: for memory that the
+    // reader can do without.
+    bool take_if_room(std::size_t size, MemoryHolder holder);
     // Counts a block of `released` bytes as `kept` bytes again, after a
     // resize that failed.
     void restore(std::size_t kept, std::size_t released,

@@ -36,10 +36,6 @@ std::string reason_line(LeftOutReason reason, std::int64_t count) {
         case LeftOutReason::NESTED:
             return "dravik: " + count_of(count, "circle", "circles") +
                    " inside another circle or a use element gave no node";
-        case LeftOutReason::BEYOND_RECORDS:
-            return "dravik: " + count_of(count, "use", "uses") +
-                   " drew nothing: the drawing's elements with an id, or what it holds after "
-                   "a use of one further on, went beyond what dravik keeps (see the notes)";
         case LeftOutReason::NOT_CHOSEN:
             return "dravik: " + count_of(count, "circle", "circles") +
                    " that a switch, or a systemLanguage or requiredExtensions, leaves undrawn "

@@ -62,13 +62,6 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
          0,
          {{HIDDEN, 1}},
          {"dravik: 1 hidden circle (display:none) gave no node"}},
-        {"uses that drew nothing, beyond what the reader keeps, after the circles",
-         3,
-         0,
-         {{BEYOND_RECORDS, 2}, {HIDDEN, 1}},
-         {"dravik: 1 hidden circle (display:none) gave no node",
-          "dravik: 2 uses drew nothing: the drawing's elements with an id, or what it holds after "
-          "a use of one further on, went beyond what dravik keeps (see the notes)"}},
         {"circles a switch did not draw, and in undefined elements",
          3,
          0,

@@ -6,7 +6,7 @@
 // Counts the circles that give no node, by why. A circle in a place that
 // is not drawn (defs, symbol, ...) and recorded in the library may still
 // be drawn through a use later in the drawing: it counts only if no use
-// has drawn it by the end. The marks of the library's log keep, for each
+// has drawn it by the end. The tally's marks in the library's log keep, for each
 // such circle, whether a use drew it and in which place it sits.
 class LeftOutTally {
   public:

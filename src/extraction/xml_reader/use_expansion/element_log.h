@@ -1,100 +1,84 @@
 #pragma once
 
+#include "extraction/xml_reader/budget_allocator.h"
 #include "extraction/xml_reader/svg_elements/svg_element.h"
-#include "extraction/xml_reader/xml_memory_budget.h"
+#include "extraction/xml_reader/use_expansion/playback_limits.h"
+#include "extraction/xml_reader/use_expansion/use_store.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 
-// A compact record of elements as they started and ended, to be played
-// back later: for each start its kind, whether it is hidden, where it
-// stands in the drawing and the values of its SvgElement attributes (its
-// id only where asked, with room for the offset where the element ends),
-// or, in a log of held events, only its offset when the library of
-// referable elements holds it; for each end one byte. Entries are found by their
-// offset, which stays valid as the log grows.
-//
-// A log made with a share counts its bytes for the share's holder in the
-// XML memory budget in force, and grows only through make_room, which says
-// no once the log would outgrow its share or the budget; a log made
-// without one grows freely and counts nothing.
+// The elements that uses may draw, and those held after a use of an element
+// not read yet, as they started and ended, in document order, in one
+// UseStore: for each start its kind, whether it is hidden, where it stands
+// in the drawing and the values of its SvgElement attributes; for each end
+// one byte; for each id awaited a mark. An element with an id also keeps
+// where its range ends, set when it ends, and a link to the entry before it
+// whose key (its id, or the awaited id of a mark) falls into the same
+// bucket of the index (see reference_library.h). Each start has two bytes
+// of marks, one for each of their two owners. Entries are found by their
+// offset, and read by copy.
 class ElementLog {
   public:
-    using Offset = std::uint64_t;
+    using Offset = UseStore::Offset;
+    // The copy of an entry that its Entry's views point into.
+    using Buffer = std::basic_string<char, std::char_traits<char>,
+                                     BudgetAllocator<char, MemoryHolder::TAG_COPY>>;
 
-    // Which holder a log's bytes count for, and the most it may count.
-    struct Share {
-        MemoryHolder holder;
-        std::size_t bytes;
-    };
+    explicit ElementLog(const PlaybackLimits& limits);
 
-    ElementLog() = default;
-    explicit ElementLog(Share share) : share_(share) {}
-    ElementLog(const ElementLog&) = delete;
-    ElementLog& operator=(const ElementLog&) = delete;
-    ~ElementLog();
-
-    // Makes room for `bytes` more; false, the log as it was, when its share
-    // or the budget has no room for them. Appending more than the room
-    // made is allowed only in a log without a share.
-    [[nodiscard]] bool make_room(std::size_t bytes);
-    // Makes room for append_start of this element.
-    [[nodiscard]] bool make_room_for_start(const SvgElement& element, bool keep_id = false);
-    // The most an end or a reference takes.
-    static constexpr std::size_t END_SIZE = 1;
-    static constexpr std::size_t REFERENCE_SIZE = 11;
+    enum class EntryKind : std::uint8_t { START, END, AWAITED };
 
     struct Entry {
-        bool is_end = false;
-        bool is_reference = false;             // stands for the library's entry at library_offset
-        SvgElement element;                    // for a start; views into the log
-        std::uint64_t line = 0;                // where the element starts
-        std::uint64_t column = 0;              // counted from 1
-        std::optional<Offset> library_offset;  // of a reference
-        bool has_end = false;                  // kept with its id: `end` can be set
-        Offset end = 0;                        // where its range ends; 0 until set
-        Offset next = 0;                       // the offset of the entry after it
+        EntryKind kind = EntryKind::END;
+        SvgElement element;            // of a start; views into the buffer read into
+        std::uint64_t line = 0;        // where the element starts
+        std::uint64_t column = 0;      // counted from 1
+        bool has_end = false;          // a start with an id: `end` is kept
+        Offset end = 0;                // where its range ends; 0 until set
+        std::string_view key;          // the id of a start with one, or the awaited id
+        std::optional<Offset> linked;  // the entry before it of the same bucket
+        Offset next = 0;               // the offset of the entry after it
     };
 
-    // Appends an element's start; returns its offset. With `keep_id`, an
-    // element with an id keeps it, and room for set_end.
+    // Appends an element's start; returns its offset. An element with an id
+    // is linked to `linked`, the entry before it of its bucket.
     Offset append_start(const SvgElement& element, std::uint64_t line, std::uint64_t column,
-                        bool keep_id = false);
-    // Sets where the range of the element kept with its id at `at` ends.
-    void set_end(Offset at, Offset end);
+                        std::optional<Offset> linked);
     // Appends the end of the element last started and not yet ended.
     void append_end();
-    // Appends the start of an element recorded in the library at this
-    // offset, without copying it.
-    void append_reference(Offset library_offset);
+    // Appends the mark of an id awaited, linked as a start with an id.
+    Offset append_awaited(std::string_view id, std::optional<Offset> linked);
+    // Sets where the range of the element with an id at `at` ends.
+    void set_end(Offset at, Offset end);
 
-    // The entry at this offset, which append_start or append_end returned
-    // or an entry's `next` gave. Its views are valid until the log grows.
-    [[nodiscard]] Entry read(Offset at) const;
+    // The entry at this offset, which an append returned or an entry's
+    // `next` gave, copied into `buffer`.
+    Entry read(Offset at, Buffer& buffer);
 
-    // One byte of marks kept with every start, 0 until set: NOTED_MARK, and
-    // the bits below it for LeftOutTally.
-    static constexpr std::uint8_t NOTED_MARK = 0x80U;  // notes about it have been given
-    [[nodiscard]] std::uint8_t marks(Offset at) const;
-    void set_marks(Offset at, std::uint8_t marks);
+    // The two bytes of marks of a start, 0 until set: the collector's, that
+    // an element's notes were given, and the tally's.
+    [[nodiscard]] bool noted(Offset at);
+    void set_noted(Offset at);
+    [[nodiscard]] std::uint8_t tally_marks(Offset at);
+    void set_tally_marks(Offset at, std::uint8_t marks);
 
     // The offset the next entry will have.
     [[nodiscard]] Offset size() const {
-        return bytes_.size();
+        return store_.size();
     }
-    [[nodiscard]] bool empty() const {
-        return bytes_.empty();
+    // True once the store wrote a page to its temporary file.
+    [[nodiscard]] bool spilled() const {
+        return store_.spilled();
     }
-    // Empties the log and gives its memory back.
-    void release();
 
   private:
     void append_number(std::uint64_t number);
-    std::uint64_t read_number(Offset& at) const;
+    void append_body(std::size_t header_size);
+    [[nodiscard]] std::uint8_t byte_at(Offset at);
 
-    std::optional<Share> share_;
-    std::size_t counted_ = 0;  // what the budget counts for the log's memory
-    std::string bytes_;
+    UseStore store_;
+    Buffer scratch_;  // the entry being appended
 };

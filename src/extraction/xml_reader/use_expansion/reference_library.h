@@ -1,128 +1,91 @@
 #pragma once
 
 #include "extraction/xml_reader/budget_allocator.h"
+#include "extraction/xml_reader/element_place.h"
 #include "extraction/xml_reader/use_expansion/element_log.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-// The elements a use can draw: every element with an id, recorded with
-// everything inside it once, as it is read, so that a use plays it back
-// whenever it is drawn. An element inside one already recorded is recorded
-// with it. Its id and the offset where its range ends stay in its entry;
-// the index from ids to entries is brought up to date only when an id is
-// looked up, so a drawing without uses builds none. Of elements that share
-// an id, the first counts. Elements with no id outside any recorded
-// element cost nothing.
+// The elements a use can draw, and what waits for them. Every element with
+// an id is recorded in the log with everything inside it, as it is read, so
+// that a use plays it back whenever it is drawn; while the drawing is held
+// (after a use of an element not read yet), every element goes into the
+// same log, in document order. Of elements that share an id, the first
+// counts.
 //
-// The records are counted in the XML memory budget, within a share of it.
-// When the next would not fit, recording stops for good: what was recorded
-// to its end stays, the elements being recorded are given up, and any other
-// id is UNRECORDED, never NOT_YET, since an element still to come would not
-// be recorded either. The list of recorded elements open at once counts as
-// open elements; start and end throw std::bad_alloc when the budget refuses
-// it, as the collector's frames do.
+// The index from ids to entries is a fixed table of buckets in memory, each
+// the offset of the last entry whose key falls into it; every entry with a
+// key links to the one before it of its bucket, so a look-up walks the
+// bucket's chain through the log. An id that a use awaits gets a mark in
+// the log too, so neither the index nor what is awaited grows memory with
+// the drawing. The list of recorded elements open at once counts as open
+// elements, and throws std::bad_alloc when the budget refuses it.
 class ReferenceLibrary {
   public:
+    using Offset = ElementLog::Offset;
+
     // What the library knows of an id.
     enum class Found {
-        COMPLETE,    // recorded to its end: [begin, end) of the log
-        OPEN,        // started and not yet ended: the element being read is inside it
-        NOT_YET,     // no element has started with it
-        UNRECORDED,  // recording stopped before the element with it was recorded to its end
-        GIVEN_UP,    // no element has started with it, and the wait for one was given up
+        COMPLETE,  // recorded to its end: [begin, end) of the log
+        OPEN,      // started and not yet ended: the element being read is inside it
+        NOT_YET,   // no element has started with it, and no use awaits it
+        AWAITED,   // no element has started with it, and a use awaits it
     };
-
-    // The records may take `share` bytes of the budget in force.
-    explicit ReferenceLibrary(std::size_t share)
-        : share_(share), log_({MemoryHolder::RECORDS, share}) {}
-    ReferenceLibrary(const ReferenceLibrary&) = delete;
-    ReferenceLibrary& operator=(const ReferenceLibrary&) = delete;
-    ~ReferenceLibrary();
-
     struct Target {
         Found found = Found::NOT_YET;
-        ElementLog::Offset begin = 0;
-        ElementLog::Offset end = 0;
+        Offset begin = 0;
+        Offset end = 0;
     };
 
-    // An element starts where `place` says (asked only if it is recorded);
-    // returns its offset in the log if it is recorded.
-    template <typename Place>
-    std::optional<ElementLog::Offset> element_started(const SvgElement& element,
-                                                      const Place& place) {
-        if (full_ || (open_ == 0 && !element.value(SvgAttribute::ID))) {
-            return std::nullopt;
-        }
-        return record_start(element, place.line(), place.column());
-    }
-    // The element last started ends. Returns its id if it had one: a view
-    // valid until the library changes.
-    std::optional<std::string_view> element_ended();
+    explicit ReferenceLibrary(const PlaybackLimits& limits) : log_(limits) {}
+
+    // An element starts where `place` says. It goes into the log when it has
+    // an id, is inside a recorded element, or the drawing is `holding`;
+    // returns its offset then.
+    std::optional<Offset> element_started(const SvgElement& element, const ElementPlace& place,
+                                          bool holding);
+    // The element last started ends; its end goes into the log when it is
+    // recorded or the drawing is `holding`.
+    void element_ended(bool holding);
 
     // What the library holds for the id.
     Target find(std::string_view id);
-
-    // True once recording has stopped.
-    [[nodiscard]] bool full() const {
-        return full_;
-    }
-    // The records' share of the budget.
-    [[nodiscard]] std::size_t share() const {
-        return share_;
-    }
-    // From now until wait_again, an id no element has started with is
-    // GIVEN_UP: the uses still waiting for one are drawn without it.
-    void give_up_waiting() {
-        waiting_given_up_ = true;
-    }
-    void wait_again() {
-        waiting_given_up_ = false;
+    // A use awaits the id, which find() gave as NOT_YET.
+    void await(std::string_view id);
+    // How many awaited ids have no element ended yet.
+    [[nodiscard]] std::uint64_t awaited() const {
+        return awaited_;
     }
 
-    [[nodiscard]] const ElementLog& log() const {
-        return log_;
-    }
     ElementLog& log() {
         return log_;
     }
 
   private:
     struct OpenId {
-        std::uint64_t depth;  // open_ when it started
-        ElementLog::Offset at;
+        std::uint64_t depth;  // recording_ when it started
+        Offset at;
+        bool awaited;  // the first element with an id that a use awaits
     };
+    static constexpr std::size_t BUCKETS = std::size_t{1} << 17U;
+    static constexpr std::size_t AWAITED_BITS = std::size_t{1} << 16U;
 
-    std::optional<ElementLog::Offset> record_start(const SvgElement& element, std::uint64_t line,
-                                                   std::uint64_t column);
-    void stop_recording();
-    void index_new_entries();
+    std::size_t& head_of(std::string_view id);
+    [[nodiscard]] bool may_be_awaited(std::string_view id) const;
 
-    std::size_t share_;
     ElementLog log_;
-    bool full_ = false;
-    bool waiting_given_up_ = false;
-    // Once recording has stopped: the log's end then, or where the first
-    // entry that the index had no room for starts; entries from here on are
-    // given up.
-    ElementLog::Offset kept_end_ = 0;
+    ElementLog::Buffer buffer_;  // the entry a look-up reads
+    // For each bucket, the offset of its last entry plus one; 0 for none.
+    // Made with the first id.
+    std::vector<std::size_t, BudgetAllocator<std::size_t, MemoryHolder::USE_INDEX>> heads_;
+    // A bit for each hash of the ids awaited so far: none set, no look-up.
+    std::array<std::uint64_t, AWAITED_BITS / 64> awaited_bits_{};
     std::vector<OpenId, BudgetAllocator<OpenId, MemoryHolder::OPEN_ELEMENTS>> open_ids_;
-    std::uint64_t open_ = 0;  // recorded elements open at once
-    // Looks ids up by a view, without making a string of each.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const {
-            return std::hash<std::string_view>{}(id);
-        }
-    };
-
-    std::unordered_map<std::string, ElementLog::Offset, IdHash, std::equal_to<>> index_;
-    ElementLog::Offset indexed_ = 0;  // the index holds the ids of the log up to here
-    std::size_t index_counted_ = 0;   // what the budget counts for the index
+    std::uint64_t recording_ = 0;  // recorded elements open at once
+    std::uint64_t awaited_ = 0;
 };

@@ -2,18 +2,25 @@
 
 #include "extraction/xml_reader/attribute_text.h"
 #include "extraction/xml_reader/use_expansion/logged_place.h"
-#include "extraction/xml_reader/use_expansion/playback_bound.h"
-#include "extraction/xml_reader/use_expansion/playback_shares.h"
 #include "extraction/xml_reader/use_expansion/use_reference.h"
 
+namespace {
+
+std::optional<std::string_view> size_text(const auto& size) {
+    if (!size.given) {
+        return std::nullopt;
+    }
+    return std::string_view(size.text);
+}
+
+}  // namespace
+
 DrawStep UsePlayer::draw_use(const SvgElement& use, const ElementPlace& place,
-                             std::optional<ElementLog::Offset> use_offset,
-                             std::uint64_t elements_read) {
+                             std::optional<ElementLog::Offset> use_offset) {
     if (!push_target(use, place, use_offset)) {
         collector_.use_drawn();
         return DrawStep::GO_ON;
     }
-    const std::uint64_t bound = playback_bound(elements_read);
     while (!cursors_.empty()) {
         Cursor& cursor = cursors_.back();
         if (cursor.at == cursor.end) {
@@ -22,27 +29,27 @@ DrawStep UsePlayer::draw_use(const SvgElement& use, const ElementPlace& place,
             continue;
         }
         const bool is_target = cursor.at == cursor.begin;
-        const ElementLog::Entry entry = library_.log().read(cursor.at);
         const ElementLog::Offset offset = cursor.at;
+        const ElementLog::Entry entry = library_.log().read(offset, buffer_);
         cursor.at = entry.next;
-        if (entry.is_end) {
+        if (entry.kind == ElementLog::EntryKind::AWAITED) {
+            continue;
+        }
+        if (entry.kind == ElementLog::EntryKind::END) {
             collector_.end_element();
             continue;
         }
-        if (++played_ > bound) {
+        if (++played_ > limit_) {
             refusal_line_ = place.line();
             refusal_column_ = place.column();
-            cursors_.clear();
-            playing_.clear();
-            return DrawStep::REFUSED;
+            return stop(DrawStep::REFUSED);
         }
         const LoggedPlace entry_place(entry.line, entry.column);
-        const ElementOrigin origin{offset, true, is_target ? &cursor.sizes : nullptr};
+        const UseSizes sizes{size_text(cursor.width), size_text(cursor.height)};
+        const ElementOrigin origin{offset, true, is_target ? &sizes : nullptr};
         const CollectorStep step = collector_.start_element(entry.element, entry_place, origin);
         if (step == CollectorStep::STOP) {
-            cursors_.clear();
-            playing_.clear();
-            return DrawStep::STOPPED;
+            return stop(DrawStep::STOPPED);
         }
         if (step == CollectorStep::DRAW_USE && !push_target(entry.element, entry_place, offset)) {
             collector_.use_drawn();
@@ -51,11 +58,15 @@ DrawStep UsePlayer::draw_use(const SvgElement& use, const ElementPlace& place,
     return DrawStep::GO_ON;
 }
 
-std::string playback_refusal_text(std::uint64_t elements_read) {
-    return "its uses would draw more than " + std::to_string(playback_bound(elements_read)) +
-           " elements (dravik draws through uses at most " + std::to_string(PLAYBACK_BASE) +
-           " and " + std::to_string(PLAYBACK_PER_ELEMENT) +
-           " for each element the drawing has): refused as a reference bomb";
+DrawStep UsePlayer::stop(DrawStep step) {
+    cursors_.clear();
+    playing_.clear();
+    return step;
+}
+
+std::string playback_refusal_text(std::uint64_t limit) {
+    return "its uses would draw more than " + std::to_string(limit) +
+           " elements: refused as a reference bomb";
 }
 
 // Starts playing the use's target; false, after a note if one is due, when
@@ -74,23 +85,8 @@ bool UsePlayer::push_target(const SvgElement& use, const ElementPlace& place,
         return false;
     }
     const ReferenceLibrary::Target target = library_.find(*id);
-    if (target.found == ReferenceLibrary::Found::UNRECORDED) {
-        tally_.count(LeftOutReason::BEYOND_RECORDS);
-        note(place, *href,
-             " names no element that dravik could keep for its uses (the elements with an id "
-             "filled the " +
-                 share_text(library_.share()) + " it keeps of them); the use draws nothing");
-        return false;
-    }
-    if (target.found == ReferenceLibrary::Found::GIVEN_UP) {
-        tally_.count(LeftOutReason::BEYOND_RECORDS);
-        note(place, *href,
-             " names no element read so far, and dravik stopped waiting for one further on "
-             "when what it held filled " +
-                 share_text(held_share_) + "; the use draws nothing");
-        return false;
-    }
-    if (target.found == ReferenceLibrary::Found::NOT_YET) {
+    if (target.found == ReferenceLibrary::Found::NOT_YET ||
+        target.found == ReferenceLibrary::Found::AWAITED) {
         note(place, *href, " names no element of the drawing; the use draws nothing");
         return false;
     }
@@ -104,8 +100,15 @@ bool UsePlayer::push_target(const SvgElement& use, const ElementPlace& place,
     if (use_offset) {
         playing_.insert(*use_offset);
     }
-    cursors_.push_back({target.begin, target.begin, target.end, use_offset,
-                        UseSizes{use.value(SvgAttribute::WIDTH), use.value(SvgAttribute::HEIGHT)}});
+    Cursor& cursor = cursors_.emplace_back();
+    cursor = {target.begin, target.begin, target.end, use_offset, {}, {}};
+    for (auto [name, size] : {std::pair{SvgAttribute::WIDTH, &cursor.width},
+                              std::pair{SvgAttribute::HEIGHT, &cursor.height}}) {
+        if (const std::optional<std::string_view> value = use.value(name)) {
+            size->given = true;
+            size->text.assign(value->data(), value->size());
+        }
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "extraction/xml_reader/use_expansion/element_log.h"
 
+#include "extraction/xml_reader/xml_memory_budget.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +11,19 @@
 
 namespace {
 
+// A log of one page in memory, so that most of what these tests append
+// goes to the temporary file and is read back from it.
+PlaybackLimits one_page() {
+    PlaybackLimits limits;
+    limits.store_memory = XmlMemoryBudget::cost_of(UseStore::PAGE_SIZE);
+    return limits;
+}
+
 // What the log gives back is what went in: kinds, the hidden mark, places
-// of any size, values of any bytes and length, the id left out; ends; and
-// references to the library of any offset.
+// of any size, values of any bytes and length, ids with their links, ends,
+// and the marks of awaited ids.
 TEST(ElementLog, GivesBackEveryEntryAsAppended) {
+    const XmlMemoryBudget budget(std::size_t{64} * 1024 * 1024);
     const std::string long_value(100000, 'x');
     const std::string bytes("a\0b\n\x80\xff", 6);
     struct Start {
@@ -30,33 +41,38 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
          std::numeric_limits<std::uint64_t>::max(),
          16384,
          {{SvgAttribute::VIEW_BOX, long_value}, {SvgAttribute::TRANSFORM, bytes}}},
-        {ElementKind::OTHER, false, 3, 4, {}},
+        {ElementKind::OTHER, false, 3, 4, {{SvgAttribute::ID, "g1"}}},
+        {ElementKind::FOREIGN, false, 5, 6, {}},
     };
-    ElementLog log;
+    ElementLog log(one_page());
     std::vector<ElementLog::Offset> offsets;
+    std::optional<ElementLog::Offset> last_with_id;
     for (const Start& start : starts) {
         SvgElement element;
         element.kind = start.kind;
         element.hidden = start.hidden;
-        element.set(SvgAttribute::ID, "dropped");
         for (const auto& [name, value] : start.values) {
             element.set(name, value);
         }
-        offsets.push_back(log.append_start(element, start.line, start.column));
+        offsets.push_back(log.append_start(element, start.line, start.column, last_with_id));
+        if (element.value(SvgAttribute::ID)) {
+            last_with_id = offsets.back();
+        }
         log.append_end();
     }
+    const ElementLog::Offset awaited = log.append_awaited("later", last_with_id);
+    ElementLog::Buffer buffer;
     ElementLog::Offset at = 0;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         SCOPED_TRACE(i);
         const Start& start = starts[i];
         EXPECT_EQ(at, offsets[i]);
-        const ElementLog::Entry entry = log.read(at);
-        ASSERT_FALSE(entry.is_end);
+        const ElementLog::Entry entry = log.read(at, buffer);
+        ASSERT_EQ(entry.kind, ElementLog::EntryKind::START);
         EXPECT_EQ(entry.element.kind, start.kind);
         EXPECT_EQ(entry.element.hidden, start.hidden);
         EXPECT_EQ(entry.line, start.line);
         EXPECT_EQ(entry.column, start.column);
-        EXPECT_FALSE(entry.element.value(SvgAttribute::ID));
         for (std::size_t name = 0; name < SVG_ATTRIBUTES; ++name) {
             const auto attribute = static_cast<SvgAttribute>(name);
             std::optional<std::string> expected;
@@ -71,61 +87,57 @@ TEST(ElementLog, GivesBackEveryEntryAsAppended) {
                 EXPECT_EQ(*read, *expected) << name;
             }
         }
-        EXPECT_EQ(log.marks(at), 0);
-        const ElementLog::Entry end = log.read(entry.next);
-        EXPECT_TRUE(end.is_end);
+        EXPECT_EQ(entry.has_end, start.kind == ElementKind::OTHER);
+        EXPECT_EQ(entry.key, start.kind == ElementKind::OTHER ? "g1" : "");
+        EXPECT_FALSE(entry.linked);
+        EXPECT_FALSE(log.noted(at));
+        EXPECT_EQ(log.tally_marks(at), 0);
+        const ElementLog::Entry end = log.read(entry.next, buffer);
+        EXPECT_EQ(end.kind, ElementLog::EntryKind::END);
         at = end.next;
     }
-    EXPECT_EQ(at, log.size());
-    for (const ElementLog::Offset library :
-         {std::uint64_t{0}, std::uint64_t{200}, std::numeric_limits<std::uint64_t>::max()}) {
-        log.append_reference(library);
-        const ElementLog::Entry reference = log.read(at);
-        EXPECT_TRUE(reference.is_reference);
-        EXPECT_EQ(reference.library_offset, library);
-        at = reference.next;
-        EXPECT_EQ(at, log.size());
-    }
+    EXPECT_EQ(at, awaited);
+    const ElementLog::Entry mark = log.read(awaited, buffer);
+    EXPECT_EQ(mark.kind, ElementLog::EntryKind::AWAITED);
+    EXPECT_EQ(mark.key, "later");
+    EXPECT_EQ(mark.linked, offsets[3]);
+    EXPECT_EQ(mark.next, log.size());
+    EXPECT_TRUE(log.spilled());
 }
 
-TEST(ElementLog, MarksStayWithTheirEntry) {
-    ElementLog log;
-    SvgElement circle;
-    circle.kind = ElementKind::CIRCLE;
-    circle.set(SvgAttribute::R, "2");
-    const ElementLog::Offset first = log.append_start(circle, 1, 1);
-    const ElementLog::Offset second = log.append_start(circle, 2, 1);
-    log.set_marks(second, 0xA5U);
-    EXPECT_EQ(log.marks(first), 0);
-    EXPECT_EQ(log.marks(second), 0xA5U);
-    EXPECT_EQ(log.read(second).element.value(SvgAttribute::R), "2");
-}
-
-// An element kept with its id: the id comes back, and its end, 0 until set,
-// can be set after more entries have followed it.
-TEST(ElementLog, KeepsTheIdAndTheEndWhereAsked) {
-    ElementLog log;
+// The two bytes of marks and the end each have their own place: setting one
+// changes no other, in memory or on disk.
+TEST(ElementLog, MarksAndTheEndStayWithTheirEntry) {
+    const XmlMemoryBudget budget(std::size_t{64} * 1024 * 1024);
+    ElementLog log(one_page());
     SvgElement group;
     group.set(SvgAttribute::ID, "layer1");
     group.set(SvgAttribute::TRANSFORM, "scale(2)");
-    SvgElement plain;
-    plain.kind = ElementKind::CIRCLE;
-    const ElementLog::Offset kept = log.append_start(group, 5, 6, true);
-    const ElementLog::Offset without_id = log.append_start(plain, 7, 8, true);
+    SvgElement circle;
+    circle.kind = ElementKind::CIRCLE;
+    circle.set(SvgAttribute::R, "2");
+    const ElementLog::Offset first = log.append_start(group, 5, 6, std::nullopt);
+    const ElementLog::Offset second = log.append_start(circle, 7, 8, std::nullopt);
     log.append_end();
     log.append_end();
-    EXPECT_TRUE(log.read(kept).has_end);
-    EXPECT_EQ(log.read(kept).end, 0U);
-    EXPECT_FALSE(log.read(without_id).has_end);
+    for (int i = 0; i < 20000; ++i) {  // pushes both to the file
+        log.append_start(circle, 9, 9, std::nullopt);
+    }
+    ASSERT_TRUE(log.spilled());
+    log.set_tally_marks(second, 0xA5U);
+    log.set_noted(first);
     const ElementLog::Offset end = 0x0123456789ABCDEFULL;
-    log.set_end(kept, end);
-    const ElementLog::Entry entry = log.read(kept);
+    log.set_end(first, end);
+    EXPECT_TRUE(log.noted(first));
+    EXPECT_FALSE(log.noted(second));
+    EXPECT_EQ(log.tally_marks(first), 0);
+    EXPECT_EQ(log.tally_marks(second), 0xA5U);
+    ElementLog::Buffer buffer;
+    const ElementLog::Entry entry = log.read(first, buffer);
     EXPECT_EQ(entry.end, end);
-    EXPECT_EQ(entry.element.value(SvgAttribute::ID), "layer1");
     EXPECT_EQ(entry.element.value(SvgAttribute::TRANSFORM), "scale(2)");
-    EXPECT_EQ(entry.line, 5U);
-    EXPECT_EQ(entry.column, 6U);
-    EXPECT_EQ(entry.next, without_id);
+    EXPECT_EQ(entry.next, second);
+    EXPECT_EQ(log.read(second, buffer).element.value(SvgAttribute::R), "2");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // further on included; a reference that cannot be followed gives a note,
 // and a reference bomb is refused.
 
-#include "extraction/xml_reader/use_expansion/playback_bound.h"
+#include "extraction/xml_reader/use_expansion/playback_limits.h"
+#include "extraction/xml_reader/use_expansion/use_store.h"
 #include "extraction/xml_reader/xml_drawing.h"
+#include "extraction/xml_reader/xml_memory_budget.h"
 #include "support/memory_io.h"
 #include "support/xml_reading.h"
 
@@ -15,7 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#ifndef DRAVIK_SLOW_TESTS
+#define DRAVIK_SLOW_TESTS 0
+#endif
+
 namespace {
+
+constexpr bool SLOW_TESTS = DRAVIK_SLOW_TESTS != 0;
 
 using Events = std::vector<std::string>;
 
@@ -116,6 +124,11 @@ TEST(UseExpansion, DrawsWhatEachFormOfUseRefersTo) {
          DOT + "<use href=\"#d\"><circle cx=\"50\"/></use>\n",
          {at(1, 2, 3)}},
         {"a use without href draws nothing", "<use x=\"1\"/><circle cx=\"2\"/>\n", {at(2, 0, 0)}},
+        {"the use's width and height reach its target alone, not an svg inside it",
+         "<defs><g id=\"g\"><svg width=\"10\" height=\"10\" viewBox=\"0 0 1 1\">"
+         "<circle cx=\"0.5\" cy=\"0.5\" r=\"0.1\"/></svg></g></defs>\n"
+         "<use href=\"#g\" width=\"100\" height=\"100\"/>\n",
+         {at(5, 5, 1)}},
     };
     for (const UseCase& row : cases) {
         expect_read_as(row);
@@ -143,6 +156,15 @@ TEST(UseExpansion, ReferencesToElementsFurtherOnKeepDocumentOrder) {
          "<defs><symbol id=\"s\" viewBox=\"0 0 1 1\"><circle cx=\"1\" cy=\"1\" r=\"1\"/></symbol>"
          "</defs>\n",
          {at(2, 2, 2)}},
+        {"a use right after the range of an element its target uses is no cycle",
+         "<g id=\"a\"><circle cx=\"1\" cy=\"2\" r=\"1\"/></g><use id=\"u\" href=\"#b\"/>"
+         "<defs><g id=\"b\"><use href=\"#a\"/></g></defs>\n",
+         {at(1, 2, 1), at(1, 2, 1)}},
+        {"uses of the same element further on wait together",
+         "<use href=\"#f\"/><use href=\"#f\" x=\"1\"/><use href=\"#e\" x=\"2\"/>"
+         "<g><circle id=\"f\" cx=\"10\"/><circle id=\"e\" cx=\"20\"/><circle cx=\"30\"/></g>"
+         "\n",
+         {at(10, 0, 0), at(11, 0, 0), at(22, 0, 0), at(10, 0, 0), at(20, 0, 0), at(30, 0, 0)}},
         {"a reference that never comes, held to the end",
          "<use href=\"#never\"/><circle cx=\"1\"/>\n",
          {note(3, 1, "href=\"#never\" names no element of the drawing; the use draws nothing"),
@@ -270,13 +292,16 @@ TEST(UseExpansion, AReferenceBombIsRefused) {
          bomb(10, "<circle id=\"l0\" r=\"1\"/>", true)},
         {"empty groups", bomb(10, "<g id=\"l0\"/>", false)},
     };
+    PlaybackLimits limits;
+    limits.played = 100000;  // the shipped bound is met in tests/cli/xml_use_test.cpp
     for (const BombCase& row : cases) {
         SCOPED_TRACE(row.name);
         MemorySource source(row.drawing, {65536});
         CountingHandler handler;
-        const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
+        const XmlOutcome outcome =
+            read_xml_drawing(source, "drawing.svg", handler, XML_MEMORY_LIMIT, limits);
         EXPECT_EQ(outcome.status, XmlStatus::TOO_MANY_USED);
-        EXPECT_LE(handler.circles, PLAYBACK_BASE + PLAYBACK_PER_ELEMENT * 200);
+        EXPECT_LE(handler.circles, limits.played);
         EXPECT_NE(outcome.message.find("refused as a reference bomb"), std::string::npos)
             << outcome.message;
         EXPECT_NE(outcome.line, 0U);
@@ -292,6 +317,137 @@ TEST(UseExpansion, ManyCopiesBelowTheBoundAreAllDrawn) {
     EXPECT_EQ(outcome.status, XmlStatus::DONE) << outcome.message;
     EXPECT_EQ(handler.circles, 100000U);
     EXPECT_TRUE(handler.notes.empty());
+}
+
+// The bound on elements played, set small: a drawing whose uses play
+// exactly that many is drawn whole, one more is refused, at the use that
+// went beyond it.
+TEST(UseExpansion, TheBoundOnElementsPlayedHoldsToTheElement) {
+    // Each use plays the group and its nine circles: ten elements.
+    std::string nine;
+    for (int i = 0; i < 9; ++i) {
+        nine += "<circle cx=\"" + std::to_string(i) + "\"/>";
+    }
+    const std::string body = "<defs><g id=\"a\">" + nine + "</g></defs>\n" +
+                             "<use href=\"#a\"/><use href=\"#a\"/><use href=\"#a\"/>\n";
+    struct EdgeCase {
+        std::uint64_t limit;
+        XmlStatus status;
+        std::size_t circles;
+    };
+    for (const EdgeCase& row :
+         {EdgeCase{30, XmlStatus::DONE, 27}, EdgeCase{29, XmlStatus::TOO_MANY_USED, 26}}) {
+        SCOPED_TRACE(row.limit);
+        PlaybackLimits limits;
+        limits.played = row.limit;
+        const XmlReading reading = read_xml_text(drawing(body), {65536}, XML_MEMORY_LIMIT, limits);
+        EXPECT_EQ(reading.outcome.status, row.status);
+        EXPECT_EQ(reading.events.size(), row.circles);
+        if (row.status == XmlStatus::TOO_MANY_USED) {
+            EXPECT_EQ(reading.outcome.message,
+                      "its uses would draw more than 29 elements: refused as a reference bomb");
+            EXPECT_EQ(reading.outcome.line, 4U);
+            EXPECT_EQ(reading.outcome.column, 33U);
+        }
+    }
+}
+
+// A use of itself refers to an element open, not to one further on: it
+// holds nothing, so what follows it is drawn before a fault further on
+// ends the read.
+TEST(UseExpansion, AUseOfItselfHoldsNothing) {
+    const XmlReading reading =
+        read_xml_text(drawing("<use id=\"u\" href=\"#u\"/><circle cx=\"1\"/>\n<g></svg>"));
+    EXPECT_EQ(reading.outcome.status, XmlStatus::MALFORMED);
+    EXPECT_EQ(reading.events,
+              (Events{note(3, 1,
+                           "href=\"#u\" leads back to an element that holds this use (a reference "
+                           "cycle); the use draws nothing"),
+                      at(1, 0, 0)}));
+}
+
+// `count` circles with ids, each with a long transform so that the store
+// fills page after page, at cx = 0, 1, ...
+std::string circles_with_ids(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += "<circle id=\"c" + std::to_string(i) + "\" cx=\"" + std::to_string(i) +
+                "\" transform=\"translate(0 0) translate(0 0) translate(0 0) translate(0 0)\"/>\n";
+    }
+    return text;
+}
+
+PlaybackLimits store_of_pages(std::size_t pages, std::string directory = "") {
+    PlaybackLimits limits;
+    limits.store_memory = pages * XmlMemoryBudget::cost_of(UseStore::PAGE_SIZE);
+    limits.directory = std::move(directory);
+    return limits;
+}
+
+// Records and held events beyond what memory keeps go to the temporary file
+// and come back from it: with one page in memory, every use draws what it
+// draws with all in memory, in the same order, whatever the reads.
+TEST(UseExpansion, WhatMemoryCannotHoldIsDrawnFromTheDisk) {
+    const std::string body = "<use href=\"#late\" x=\"0.5\"/>\n" + circles_with_ids(3000) +
+                             "<circle id=\"late\" cx=\"-1\"/>\n"
+                             "<use href=\"#c0\" y=\"1\"/><use href=\"#c1500\" y=\"1\"/>"
+                             "<use href=\"#c2999\" y=\"1\"/><use href=\"#late\" y=\"1\"/>\n";
+    const XmlReading in_memory = read_xml_text(drawing(body));
+    ASSERT_EQ(in_memory.outcome.status, XmlStatus::DONE) << in_memory.outcome.message;
+    ASSERT_EQ(in_memory.events.size(), 3006U);
+    EXPECT_EQ(in_memory.events.front(), at(-0.5, 0, 0));
+    EXPECT_EQ(in_memory.events.back(), at(-1, 1, 0));
+    for (const std::vector<std::size_t>& chunking : CHUNKINGS) {
+        SCOPED_TRACE("first read of " + std::to_string(chunking.front()) + " bytes");
+        const XmlReading spilled =
+            read_xml_text(drawing(body), chunking, XML_MEMORY_LIMIT, store_of_pages(1));
+        EXPECT_EQ(spilled.outcome.status, XmlStatus::DONE) << spilled.outcome.message;
+        EXPECT_EQ(spilled.events, in_memory.events);
+    }
+}
+
+// A store that must spill and cannot make its file ends the read with a
+// message that says why; one that fits its memory never touches the disk.
+TEST(UseExpansion, AStoreThatCannotSpillEndsTheRead) {
+    const std::string missing = "/nonexistent-directory-of-dravik-tests";
+    const XmlReading failed =
+        read_xml_text(drawing(circles_with_ids(3000) + "<use href=\"#c0\"/>\n"), {65536},
+                      XML_MEMORY_LIMIT, store_of_pages(1, missing));
+    EXPECT_EQ(failed.outcome.status, XmlStatus::SPILL_FAILED);
+    EXPECT_EQ(failed.outcome.message,
+              "what the drawing's uses need beyond memory could not go to a temporary file in " +
+                  missing + ": No such file or directory");
+    const XmlReading fitting =
+        read_xml_text(drawing(circles_with_ids(10) + "<use href=\"#c0\"/>\n"), {65536},
+                      XML_MEMORY_LIMIT, store_of_pages(1, missing));
+    EXPECT_EQ(fitting.outcome.status, XmlStatus::DONE) << fitting.outcome.message;
+    EXPECT_EQ(fitting.events.size(), 11U);
+}
+
+// The shipped bound, at its edge: a thousand elements a use, as many uses
+// as the bound allows, are drawn; one element more is refused.
+TEST(UseExpansion, TheShippedBoundHoldsToTheElement) {
+    if (!SLOW_TESTS) {
+        GTEST_SKIP() << "slow: configure with -DDRAVIK_SLOW_TESTS=ON";
+    }
+    std::string body = "<defs><g id=\"a\">";
+    for (int i = 0; i < 999; ++i) {
+        body += "<circle/>";
+    }
+    body += "</g><g id=\"e\"/></defs>\n";
+    static_assert(PLAYED_ELEMENT_LIMIT % 1000 == 0);
+    for (std::uint64_t use = 0; use < PLAYED_ELEMENT_LIMIT / 1000; ++use) {
+        body += "<use href=\"#a\"/>\n";
+    }
+    for (const bool one_more : {false, true}) {
+        SCOPED_TRACE(one_more);
+        const std::string text = drawing(body + (one_more ? "<use href=\"#e\"/>\n" : ""));
+        MemorySource source(text, {65536});
+        CountingHandler handler;
+        const XmlOutcome outcome = read_xml_drawing(source, "drawing.svg", handler);
+        EXPECT_EQ(outcome.status, one_more ? XmlStatus::TOO_MANY_USED : XmlStatus::DONE);
+        EXPECT_EQ(handler.circles, PLAYED_ELEMENT_LIMIT / 1000 * 999);
+    }
 }
 
 }  // namespace
