@@ -54,7 +54,7 @@ install(FILES debian/dravik.lintian-overrides RENAME dravik
         COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Debian package. The package installs under /usr; its library dependencies
-# (libc6, libstdc++6, libgcc-s1, and expat's for dravik) are found by
+# (libc6, libstdc++6, libgcc-s1, and expat's and zlib's for dravik) are found by
 # dpkg-shlibdeps from dpkg-dev: both programs are compiled, nothing else is
 # needed.
 set(CPACK_GENERATOR DEB)
