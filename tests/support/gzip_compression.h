@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Bytes compressed by zlib as gzip writes them, for the tests and fuzzers
+// of compressed drawings.
+
+// One gzip member that holds `bytes`, compressed at `level` (0 to 9).
+std::string gzip_member(std::string_view bytes, int level = 6);
+
+// The start of a gzip member whose end never comes: `bytes` compressed
+// and flushed to a byte boundary (Z_SYNC_FLUSH), so that all of them can
+// be inflated, but no last block and no trailer.
+std::string unfinished_gzip_member(std::string_view bytes);
