@@ -176,8 +176,9 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFil
 }
 
 // The hint for a converted drawing that lost dots or gave too few nodes;
-// none with -q.
-void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+// none with -q. `compressed` tells that the drawing came compressed.
+void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result,
+                    bool compressed) {
     if (result.status != ConversionStatus::CONVERTED || command.quiet) {
         return;
     }
@@ -188,7 +189,7 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
         command.xml ? result.unknown_count : result.line_hints.unknown_elements;
     for (const std::string& line : lost_dots_hint(
              {result.position_count, unknown, result.cut_count, result.line_hints, result.left_out},
-             command.xml)) {
+             command.xml, compressed)) {
         notes.note(line);
     }
 }
@@ -268,7 +269,7 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
                          LINE_BATCH_SIZE, writing},
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
-    note_lost_dots(notes, command, result);
+    note_lost_dots(notes, command, result, source.compressed());
     note_solver_fit(notes, command, result);
     return end_conversion(console, result);
 }
