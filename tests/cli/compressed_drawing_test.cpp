@@ -90,6 +90,30 @@ TEST(CompressedDrawing, TruncatedDrawingFailsWithItsReason) {
     EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
 }
 
+// A compressed drawing in an editor's layout is read as it is: the hint
+// names --xml, and no way to lay it out anew; --xml then reads it.
+TEST(CompressedDrawing, HintNamesTheXmlReaderAlone) {
+    std::string drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+    for (int circle = 0; circle < 3; ++circle) {
+        drawing += "<circle\n   id=\"circle" + std::to_string(circle) + "\"\n   cx=\"" +
+                   std::to_string(circle * 10) + "\"\n   cy=\"2\"\n   r=\"3\" />\n";
+    }
+    drawing += "</svg>\n";
+    const ScratchDirectory scratch;
+    write_file(scratch.file("drawing.svgz"), gzip_member(drawing));
+    const ProgramResult lines = run_dravik(scratch.path(), {"drawing.svgz"});
+    EXPECT_EQ(lines.exit_status, 0);
+    EXPECT_EQ(lines.error_output,
+              "dravik: 3 circle lines gave no node (0 nodes written); dravik reads one complete "
+              "circle element a line, with its values in double quotes: read the drawing with "
+              "--xml, which takes any layout\n"
+              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n");
+    const ProgramResult xml = run_dravik(scratch.path(), {"--xml", "drawing.svgz"});
+    EXPECT_EQ(xml.exit_status, 0);
+    EXPECT_EQ(xml.error_output, "");
+    EXPECT_NE(xml.output.find(" number of positions: 3 "), std::string::npos);
+}
+
 // Writes a stream that inflates to `members` times `member_size` blanks:
 // one member compressed once, then written again and again.
 void write_blank_bomb(const std::string& path, std::size_t member_size, std::size_t members) {
