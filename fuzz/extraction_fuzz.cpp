@@ -39,9 +39,8 @@ void check_compressed(std::string_view drawing, std::uint8_t first, const Chunki
     if (!drawing.starts_with("\x1f\x8b")) {
         MemorySource stored(drawing, chunking);
         GzipSource source(stored);
-        const std::string difference =
-            describe_difference(expected, convert_source(source, "drawing.svg",
-                                                         DrawingReader::LINES, threads));
+        const std::string difference = describe_difference(
+            expected, convert_source(source, "drawing.svg", DrawingReader::LINES, threads));
         if (!difference.empty()) {
             report("a plain drawing read through GzipSource differs", first, difference);
         }
@@ -50,9 +49,8 @@ void check_compressed(std::string_view drawing, std::uint8_t first, const Chunki
     {
         MemorySource stored(compressed, chunking);
         GzipSource source(stored);
-        const std::string difference =
-            describe_difference(expected, convert_source(source, "drawing.svg",
-                                                         DrawingReader::LINES, threads));
+        const std::string difference = describe_difference(
+            expected, convert_source(source, "drawing.svg", DrawingReader::LINES, threads));
         if (!difference.empty()) {
             report("compressed extraction differs", first, difference);
         }

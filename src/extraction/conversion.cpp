@@ -124,7 +124,7 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {status,         error,       counts.positions,
-            counts.unknown, counts.cut,  written_extent(end.extent, drawing.writing),
+    return {status,         error,        counts.positions,
+            counts.unknown, counts.cut,   written_extent(end.extent, drawing.writing),
             end.hints,      end.left_out, read_failure};
 }

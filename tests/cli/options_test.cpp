@@ -32,7 +32,6 @@ const std::string CIRCLES =
     "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
     "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n";
 
-
 // The console of a run on `name` up to the reading.
 std::string run_start(const std::string& name) {
     return BANNER + " .svg: " + name + "\n\n file: " + name + "\n";

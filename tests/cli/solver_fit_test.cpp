@@ -61,9 +61,9 @@ TEST(SolverFit, ScaledExampleIsTheUnscaledFileTimesTheFactor) {
     ASSERT_EQ(run_dravik(plain.path(), {EXAMPLE_DRAWING}).exit_status, 0);
     const ProgramResult result = run_dravik(scaled.path(), {"--scale=1000000", EXAMPLE_DRAWING});
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.error_output,
-              "dravik: the nodes of the position file lie up to 708867509" + LIMITS +
-                  "--scale=10000 is the largest that fits them all\n");
+    EXPECT_EQ(result.error_output, "dravik: the nodes of the position file lie up to 708867509" +
+                                       LIMITS +
+                                       "--scale=10000 is the largest that fits them all\n");
     const std::vector<std::string> unscaled_lines =
         lines_of(read_file(plain.file("positions.tsp")));
     const std::vector<std::string> scaled_lines = lines_of(read_file(scaled.file("positions.tsp")));
@@ -118,14 +118,17 @@ TEST(SolverFit, WarningAndHintSayWhenTheSpreadMatters) {
         circle_at("0", "0") + circle_at("3840", "5120") + circle_at("2000", "1000");
     const std::string beyond_every_factor =
         circle_at("0", "0") + circle_at("3000000000", "0") + circle_at("1500000000", "1");
-    const std::string poster_warning = "dravik: the nodes of the position file lie up to 6400000000" +
-                                       LIMITS + "--scale=1000 is the largest that fits them all\n";
+    const std::string poster_warning =
+        "dravik: the nodes of the position file lie up to 6400000000" + LIMITS +
+        "--scale=1000 is the largest that fits them all\n";
     const std::string close_grid =
         ", and TSP solvers round every distance to a whole unit; --scale=100 keeps the tour true "
         "to the drawing\n";
     const std::vector<FitCase> cases = {
         {"a poster's corners at 10^6", {"-s1000000"}, far_apart, poster_warning},
-        {"the same with --xml", {"--xml", "-s1000000"}, "<svg>" + far_apart + "</svg>",
+        {"the same with --xml",
+         {"--xml", "-s1000000"},
+         "<svg>" + far_apart + "</svg>",
          poster_warning},
         {"the same at 10^4",
          {"-s10000"},
@@ -152,15 +155,21 @@ TEST(SolverFit, WarningAndHintSayWhenTheSpreadMatters) {
          "dravik: the nodes of the position file lie up to 1e+15" + LIMITS +
              "no --scale fits, as the drawing itself is that large\n"},
         {"dots 50 apart", {}, grid_drawing(50), ""},
-        {"dots 2 apart", {}, grid_drawing(2),
+        {"dots 2 apart",
+         {},
+         grid_drawing(2),
          "dravik: spread evenly over their box, the 400 dots would stand about 2 units apart" +
              close_grid},
-        {"dots 2 apart at 10^1", {"-s10"}, grid_drawing(2),
+        {"dots 2 apart at 10^1",
+         {"-s10"},
+         grid_drawing(2),
          "dravik: spread evenly over their box, the 400 dots would stand about 2 units apart (20 "
          "as written)" +
              close_grid},
         {"dots 2 apart at 10^2", {"-s100"}, grid_drawing(2), ""},
-        {"three dots 2 apart", {}, circle_at("0", "0") + circle_at("2", "0") + circle_at("0", "2"),
+        {"three dots 2 apart",
+         {},
+         circle_at("0", "0") + circle_at("2", "0") + circle_at("0", "2"),
          ""},
     };
     for (const FitCase& row : cases) {

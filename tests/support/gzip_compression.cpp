@@ -12,8 +12,7 @@ namespace {
 std::string deflated(std::string_view bytes, int level, int flush) {
     z_stream stream{};
     constexpr int gzip_window_bits = MAX_WBITS + 16;
-    if (deflateInit2(&stream, level, Z_DEFLATED, gzip_window_bits, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, gzip_window_bits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflateInit2 failed");
     }
     std::string compressed(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 64, '\0');

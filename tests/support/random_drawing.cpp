@@ -142,14 +142,35 @@ constexpr auto OTHER_LINES = std::to_array<std::string_view>(
 // display of none, closing themselves, several on a line, a tag that goes
 // on over the next line, names that only begin like a group's; defs and
 // symbol elements, and uses.
-constexpr auto GROUP_TAGS = std::to_array<std::string_view>(
-    {"<g transform=\"translate(10,20)\">", "<g>", "</g>", "</g>", "</g >", "<g/>",
-     "<g transform=\"scale(2)\"/>", "<g fill=\"black\">", "<g\ttransform=\"rotate(9)\">",
-     "</g></g>", "<g><g transform=\"scale(3)\">", "<g id=\"layer1\"", "transform=\"scale(2)\">",
-     "<glyph transform=\"scale(2)\">", "</gx>", "<g", "<g style=\"display:none\">",
-     "<g display='none' transform=\"scale(2)\">", "<defs>", "</defs>", "<defs/>",
-     "<symbol id=\"s\">", "</symbol>", "<use href=\"#s\"/>", "<use", "<user>", "<defsx>",
-     "<use xlink:href=\"#c\" x=\"1\"/><use href=\"#c\"/>"});
+constexpr auto GROUP_TAGS =
+    std::to_array<std::string_view>({"<g transform=\"translate(10,20)\">",
+                                     "<g>",
+                                     "</g>",
+                                     "</g>",
+                                     "</g >",
+                                     "<g/>",
+                                     "<g transform=\"scale(2)\"/>",
+                                     "<g fill=\"black\">",
+                                     "<g\ttransform=\"rotate(9)\">",
+                                     "</g></g>",
+                                     "<g><g transform=\"scale(3)\">",
+                                     "<g id=\"layer1\"",
+                                     "transform=\"scale(2)\">",
+                                     "<glyph transform=\"scale(2)\">",
+                                     "</gx>",
+                                     "<g",
+                                     "<g style=\"display:none\">",
+                                     "<g display='none' transform=\"scale(2)\">",
+                                     "<defs>",
+                                     "</defs>",
+                                     "<defs/>",
+                                     "<symbol id=\"s\">",
+                                     "</symbol>",
+                                     "<use href=\"#s\"/>",
+                                     "<use",
+                                     "<user>",
+                                     "<defsx>",
+                                     "<use xlink:href=\"#c\" x=\"1\"/><use href=\"#c\"/>"});
 
 std::string random_bytes(Generator& generator, std::size_t count) {
     std::string bytes;

@@ -33,7 +33,8 @@ std::optional<std::string> solver_limit_warning(const CentreBox& written, unsign
     const std::optional<unsigned> fitting =
         largest_fitting_exponent(diagonal / SCALE_FACTORS[scale_exponent]);
     if (fitting) {
-        line += "--scale=" + whole_units(SCALE_FACTORS[*fitting]) + " is the largest that fits them all";
+        line += "--scale=" + whole_units(SCALE_FACTORS[*fitting]) +
+                " is the largest that fits them all";
     } else {
         line += "no --scale fits, as the drawing itself is that large";
     }

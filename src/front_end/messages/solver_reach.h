@@ -12,8 +12,9 @@
 constexpr double CONCORDE_DISTANCE_LIMIT = 2147483647.0;
 constexpr double LKH_PRECISION = 100.0;
 constexpr double LKH_DISTANCE_LIMIT = 21474836.0;
-static_assert(LKH_DISTANCE_LIMIT == static_cast<double>(static_cast<long long>(
-                                        CONCORDE_DISTANCE_LIMIT / LKH_PRECISION)),
+static_assert(LKH_DISTANCE_LIMIT ==
+                  static_cast<double>(static_cast<long long>(CONCORDE_DISTANCE_LIMIT /
+                                                             LKH_PRECISION)),
               "LKH's limit is the 32-bit limit over its precision, rounded down");
 
 // The limit that dravik keeps the nodes within, so that every solver takes

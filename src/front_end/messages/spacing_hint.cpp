@@ -56,8 +56,7 @@ std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t n
         }
     }
     std::string line = "dravik: spread evenly over their box, the " + std::to_string(nodes) +
-                       " dots would stand about " + shown_spacing(drawing_spacing) +
-                       " units apart";
+                       " dots would stand about " + shown_spacing(drawing_spacing) + " units apart";
     if (scale_exponent > 0) {
         line += " (" + shown_spacing(spacing) + " as written)";
     }

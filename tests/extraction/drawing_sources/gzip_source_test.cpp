@@ -112,10 +112,9 @@ TEST(GzipSource, OtherDrawingsReadAsTheyAre) {
         for (const ReadSetup& setup : READ_SETUPS) {
             SCOPED_TRACE(setup.name);
             for (const Chunking& chunking : {Chunking{1}, Chunking{64 * 1024}}) {
-                expect_same_conversion(
-                    convert_in_memory(drawing, chunking, "drawing.svg", setup.reader,
-                                      setup.threads),
-                    convert_through_gzip(drawing, chunking, setup));
+                expect_same_conversion(convert_in_memory(drawing, chunking, "drawing.svg",
+                                                         setup.reader, setup.threads),
+                                       convert_through_gzip(drawing, chunking, setup));
             }
         }
     }
@@ -174,7 +173,8 @@ TEST(GzipSource, CorruptOrTruncatedStreamIsAFailedReadWithItsReason) {
 // open) returns at once, with ECANCELED, when the source is interrupted,
 // and so does every read after it.
 TEST(GzipSource, InterruptReachesTheStoredSource) {
-    const std::string circles = "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n";
+    const std::string circles =
+        "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n";
     const std::string stored = unfinished_gzip_member(circles);
     HeldOpenSource held(stored, 7);
     GzipSource source(held);

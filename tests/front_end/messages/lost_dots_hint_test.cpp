@@ -157,8 +157,8 @@ TEST(LostDotsHint, CompressedDrawingGetsNoAdviceToLayItOutAnew) {
               (std::vector<std::string>{"dravik: no circle line gave a node; " + advice,
                                         solvers_line(0)}));
     EXPECT_EQ(lost_dots_hint({7, 2, 0}, false, true),
-              std::vector<std::string>{
-                  "dravik: 2 circle lines gave no node (7 nodes written); " + advice});
+              std::vector<std::string>{"dravik: 2 circle lines gave no node (7 nodes written); " +
+                                       advice});
     EXPECT_EQ(lost_dots_hint({0, 0, 0}, true, true),
               (std::vector<std::string>{"dravik: the drawing has no circle", solvers_line(0)}));
 }

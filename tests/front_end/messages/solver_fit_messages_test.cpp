@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,10 +74,9 @@ TEST(SpacingHint, ComesForDotsCloserThanFiftyUnitsAsWritten) {
 // that factor, gives no hint.
 TEST(SpacingHint, FollowingItsAdviceSilencesIt) {
     const std::vector<std::pair<CentreBox, std::int64_t>> drawings = {
-        {box_of(0, 527.47, -473.57, 0), 2831},   // the example heart
-        {box_of(0, 527.7, -473.57, 0), 19118},   // the dense heart
-        {box_of(0, 931, -931, 0), 400},
-        {box_of(0, 1, -1, 0), 1000000},
+        {box_of(0, 527.47, -473.57, 0), 2831},  // the example heart
+        {box_of(0, 527.7, -473.57, 0), 19118},  // the dense heart
+        {box_of(0, 931, -931, 0), 400},           {box_of(0, 1, -1, 0), 1000000},
         {box_of(0, 1e5, -1e5, 0), 2000000000000},
     };
     for (const auto& [box, nodes] : drawings) {
@@ -130,11 +129,10 @@ TEST(SolverLimitWarning, NamesTheLargestFactorThatFitsEverySolver) {
 // with an exponent, one below it in whole units.
 TEST(SolverLimitWarning, EdgesOfTheFactorAndOfTheDistanceText) {
     const std::vector<WarningCase> cases = {
-        {"scaled by 10, exactly at the limit as drawn",
-         box_of(0, 10 * LKH_DISTANCE_LIMIT, 0, 0), 1,
+        {"scaled by 10, exactly at the limit as drawn", box_of(0, 10 * LKH_DISTANCE_LIMIT, 0, 0), 1,
          START + "214748360" + LIMITS + "--scale=1 is the largest that fits them all"},
-        {"scaled by 10, a unit beyond it as drawn",
-         box_of(0, 10 * (LKH_DISTANCE_LIMIT + 1), 0, 0), 1, START + "214748370" + LIMITS + NONE_FITS},
+        {"scaled by 10, a unit beyond it as drawn", box_of(0, 10 * (LKH_DISTANCE_LIMIT + 1), 0, 0),
+         1, START + "214748370" + LIMITS + NONE_FITS},
         {"just below 10^15", box_of(0, 999999999999999, 0, 0), 0,
          START + "999999999999999" + LIMITS + NONE_FITS},
         {"at 10^15", box_of(0, 1e15, 0, 0), 0, START + "1e+15" + LIMITS + NONE_FITS},

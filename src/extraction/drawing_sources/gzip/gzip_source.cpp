@@ -70,7 +70,8 @@ bool GzipSource::find_form() {
         input_ended_ = got == 0;
         stream_.avail_in += static_cast<uInt>(got);
     }
-    const bool magic = stream_.avail_in >= 2 && input_[0] == MAGIC_FIRST && input_[1] == MAGIC_SECOND;
+    const bool magic =
+        stream_.avail_in >= 2 && input_[0] == MAGIC_FIRST && input_[1] == MAGIC_SECOND;
     form_ = magic ? Form::COMPRESSED : Form::PLAIN;
     if (magic) {
         const int status = inflateInit2(&stream_, GZIP_WINDOW_BITS);

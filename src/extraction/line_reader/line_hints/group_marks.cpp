@@ -14,8 +14,7 @@ struct MarkedName {
     std::string_view name;
     bool group;  // a `g`, whose tag may transform or hide it
 };
-constexpr std::array<MarkedName, 3> OPENED = {
-    {{"g", true}, {"defs", false}, {"symbol", false}}};
+constexpr std::array<MarkedName, 3> OPENED = {{{"g", true}, {"defs", false}, {"symbol", false}}};
 constexpr std::string_view USE = "use";
 
 // True when the text holds `name`, whole, at `at`.

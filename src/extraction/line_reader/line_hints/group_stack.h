@@ -47,7 +47,7 @@ class GroupStack {
 
     [[nodiscard]] std::int64_t nodes_inside(unsigned place, std::int64_t nodes) const;
 
-    std::vector<unsigned char> open_;  // each open element's places, outermost first
+    std::vector<unsigned char> open_;             // each open element's places, outermost first
     std::array<std::int64_t, PLACES> open_in_{};  // the open elements of each place
     std::int64_t nodes_before_ = 0;               // the nodes before the last mark
     std::array<std::int64_t, PLACES> inside_{};   // of those, the ones in each place
