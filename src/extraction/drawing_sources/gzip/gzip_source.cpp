@@ -149,7 +149,7 @@ bool GzipSource::fill_input() {
 // After a member: true when more bytes follow that start as a member does
 // (its first byte the magic's; zlib judges the rest), false at the end or
 // before trailing bytes of another kind.
-bool GzipSource::next_member_follows() {
+bool GzipSource::next_member_follows() const {
     return stream_.avail_in > 0 && stream_.next_in[0] == MAGIC_FIRST;
 }
 

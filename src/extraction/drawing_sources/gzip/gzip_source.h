@@ -46,7 +46,7 @@ class GzipSource final : public ByteSource {
     std::ptrdiff_t read_plain(char* buffer, std::size_t capacity);
     std::ptrdiff_t read_inflated(char* buffer, std::size_t capacity);
     [[nodiscard]] bool fill_input();
-    [[nodiscard]] bool next_member_follows();
+    [[nodiscard]] bool next_member_follows() const;
     std::ptrdiff_t fail(const char* reason);
 
     // Fields below are touched only by the one thread that reads at a time
