@@ -115,9 +115,13 @@ TEST(CompressedDrawing, HintNamesTheXmlReaderAlone) {
 }
 
 // Writes a stream that inflates to `members` times `member_size` blanks:
-// one member compressed once, then written again and again.
+// one member compressed once, then written again and again. The test holds
+// little memory, which the program started from it would count as its own
+// until it runs (under AddressSanitizer, freed memory stays in use).
 void write_blank_bomb(const std::string& path, std::size_t member_size, std::size_t members) {
-    const std::string member = gzip_member(std::string(member_size, ' '), 9);
+    constexpr std::size_t block_size = 64 * 1024;
+    const std::string member =
+        gzip_member_of_repeats(std::string(block_size, ' '), member_size / block_size);
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(descriptor, 0);
     for (std::size_t written = 0; written < members; ++written) {

@@ -39,6 +39,32 @@ std::string gzip_member(std::string_view bytes, int level) {
     return deflated(bytes, level, Z_FINISH);
 }
 
+std::string gzip_member_of_repeats(std::string_view block, std::size_t times) {
+    z_stream stream{};
+    constexpr int gzip_window_bits = MAX_WBITS + 16;
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip_window_bits, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::runtime_error("deflateInit2 failed");
+    }
+    std::string compressed;
+    char out[64 * 1024];
+    for (std::size_t done = 0; done <= times; ++done) {
+        const bool last = done == times;
+        // zlib takes the input through a pointer to non-const; it never writes.
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.data()));
+        stream.avail_in = last ? 0 : static_cast<uInt>(block.size());
+        int status = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            status = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(out, sizeof out - stream.avail_out);
+        } while (stream.avail_out == 0 || (last && status != Z_STREAM_END));
+    }
+    deflateEnd(&stream);
+    return compressed;
+}
+
 std::string unfinished_gzip_member(std::string_view bytes) {
     return deflated(bytes, Z_DEFAULT_COMPRESSION, Z_SYNC_FLUSH);
 }
