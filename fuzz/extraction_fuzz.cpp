@@ -21,7 +21,8 @@
 // factor of --scale. For one input in two (bit 3 of the first byte) the
 // drawing is also compressed with gzip, at a level the first byte picks,
 // and read through GzipSource in the same blocks: it must read as the
-// drawing itself, and, cut short anywhere after its magic, fail to read.
+// drawing itself, and, cut short anywhere after its magic, fail to read
+// (unless it holds a 0x1A, where reading ends).
 // Any difference, in the console, the position file or the counts for the
 // lost-dots hint (describe_difference), is a crash.
 
@@ -54,6 +55,11 @@ void check_compressed(std::string_view drawing, std::uint8_t first, const Chunki
         if (!difference.empty()) {
             report("compressed extraction differs", first, difference);
         }
+    }
+    // A drawing ends at its first 0x1A, and its reading with it: the rest
+    // of the stream, cut or not, is never read.
+    if (drawing.find('\x1a') != std::string_view::npos) {
+        return;
     }
     const std::size_t cut = 2 + drawing.size() % (compressed.size() - 2);
     MemorySource stored(std::string_view(compressed).substr(0, cut), chunking);
