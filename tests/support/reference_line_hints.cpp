@@ -62,7 +62,13 @@ bool hides_between(const char* text, int from, int to) {
             ++j;
         }
         if (j + 4 <= to && std::strncmp(text + j, "none", 4) == 0) {
-            return true;
+            const char after = j + 4 < to ? text[j + 4] : ' ';
+            const bool word_goes_on =
+                (after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z') ||
+                (after >= '0' && after <= '9') || after == '-' || after == '_';
+            if (!word_goes_on) {
+                return true;
+            }
         }
     }
     return false;

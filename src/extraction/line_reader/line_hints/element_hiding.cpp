@@ -5,6 +5,12 @@ namespace {
 constexpr std::string_view DISPLAY = "display";
 constexpr std::string_view NONE = "none";
 
+// True for a byte that goes on a word: a letter, a digit, `-` or `_`.
+bool word_byte(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '_';
+}
+
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
         ++at;
@@ -26,7 +32,8 @@ bool sets_none(std::string_view tag, std::size_t at) {
     } else {
         return false;
     }
-    return tag.substr(at, NONE.size()) == NONE;
+    const std::size_t end = at + NONE.size();
+    return tag.substr(at, NONE.size()) == NONE && (end == tag.size() || !word_byte(tag[end]));
 }
 
 }  // namespace
