@@ -56,8 +56,8 @@ install(FILES debian/dravik.lintian-overrides RENAME dravik
         COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Debian package. The package installs under /usr; its library dependencies
-# (libc6, libstdc++6, libgcc-s1, expat's for dravik, libpng's and
-# libjpeg-turbo's for dravik-stipple) are found by dpkg-shlibdeps from
+# (libc6, libstdc++6, libgcc-s1, expat's and zlib's for dravik, libpng's
+# and libjpeg-turbo's for dravik-stipple) are found by dpkg-shlibdeps from
 # dpkg-dev: the three programs are compiled, nothing else is needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_INSTALL_CMAKE_PROJECTS

@@ -6,7 +6,6 @@
 #include "position_file/tsplib/position_file.h"
 
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -77,11 +76,11 @@ void print_summary(TextSink& console, std::int64_t position_count) {
     console.write("                  \n");
 }
 
-void print_read_failure(TextSink& console, std::string_view name, int error) {
+void print_read_failure(TextSink& console, std::string_view name, std::string_view reason) {
     console.write(" file ");
     console.write(name);
     console.write(" could not be read (");
-    console.write(std::strerror(error));
+    console.write(reason);
     console.write(")...\n");
 }
 
@@ -114,8 +113,10 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
             status = ConversionStatus::WRITE_FAILED;
         }
     }
+    std::string read_failure;
     if (status == ConversionStatus::READ_FAILED) {
-        print_read_failure(console, drawing.name, error);
+        read_failure = drawing.source.read_failure_text(error);
+        print_read_failure(console, drawing.name, read_failure);
     }
     if (status == ConversionStatus::WRITE_FAILED) {
         error = position_file.error();
@@ -123,7 +124,7 @@ ConversionResult convert_drawing(const Drawing& drawing, TextSink& console, Note
     if (status != ConversionStatus::CONVERTED) {
         position_file.abandon();
     }
-    return {status,         error,       counts.positions,
-            counts.unknown, counts.cut,  written_extent(end.extent, drawing.writing),
-            end.hints,      end.left_out};
+    return {status,         error,        counts.positions,
+            counts.unknown, counts.cut,   written_extent(end.extent, drawing.writing),
+            end.hints,      end.left_out, read_failure};
 }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The conversion of one drawing into the position file: the whole run of
@@ -42,6 +43,9 @@ struct ConversionResult {
     CentreBox written_extent;
     LineHintCounts line_hints{};  // the line reader's counts for the lost-dots hint
     LeftOutCircles left_out{};    // the XML reader's circles that gave no node, by why
+    // Why the drawing could not be read (READ_FAILED), in words: the
+    // source's (ByteSource::read_failure_text).
+    std::string read_failure;
 };
 
 // Which reader reads the drawing.

@@ -2,6 +2,7 @@
 
 #include "extraction/conversion.h"
 #include "extraction/drawing_sources/file_source.h"
+#include "extraction/drawing_sources/gzip/gzip_source.h"
 #include "extraction/drawing_sources/standard_input_source.h"
 #include "front_end/command_line/command_line.h"
 #include "front_end/command_line/help_texts.h"
@@ -165,7 +166,7 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFil
             notes.note(cannot_open_line(command.drawing, result.error));
             return;
         case ConversionStatus::READ_FAILED:
-            notes.note(cannot_read_line(command.drawing, result.error));
+            notes.note(cannot_read_line(command.drawing, result.read_failure));
             return;
         case ConversionStatus::CREATE_FAILED:
         case ConversionStatus::WRITE_FAILED:
@@ -177,8 +178,9 @@ void note_failure(NoteSink& notes, const CommandLine& command, const ReplacedFil
 }
 
 // The hint for a converted drawing that lost dots or gave too few nodes;
-// none with -q.
-void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result) {
+// none with -q. `compressed` tells that the drawing came compressed.
+void note_lost_dots(NoteSink& notes, const CommandLine& command, const ConversionResult& result,
+                    bool compressed) {
     if (result.status != ConversionStatus::CONVERTED || command.quiet) {
         return;
     }
@@ -189,7 +191,7 @@ void note_lost_dots(NoteSink& notes, const CommandLine& command, const Conversio
         command.xml ? result.unknown_count : result.line_hints.unknown_elements;
     for (const std::string& line : lost_dots_hint(
              {result.position_count, unknown, result.cut_count, result.line_hints, result.left_out},
-             command.xml)) {
+             command.xml, compressed)) {
         notes.note(line);
     }
 }
@@ -222,7 +224,8 @@ std::unique_ptr<ReplacedFile> position_target(const CommandLine& command, bool t
     return std::make_unique<ReplacedFile>(command.output);
 }
 
-// The drawing's bytes: standard input for "-", the named file otherwise.
+// The drawing's bytes as stored: standard input for "-", the named file
+// otherwise (read through GzipSource, which inflates them if compressed).
 std::unique_ptr<ByteSource> drawing_source(const std::string& drawing) {
     if (drawing == STANDARD_INPUT_NAME) {
         return std::make_unique<StandardInputSource>();
@@ -267,18 +270,19 @@ int convert(Console& console, StandardError& notes, const CommandLine& command,
     console.write("\n");
     console.write("\n");
 
-    const std::unique_ptr<ByteSource> source = drawing_source(command.drawing);
+    const std::unique_ptr<ByteSource> stored = drawing_source(command.drawing);
+    GzipSource source(*stored);
     const std::unique_ptr<ReplacedFile> positions = position_target(command, to_standard_output);
     ProgramNotes reader_notes(notes);
     const DrawingReader reader = command.xml ? DrawingReader::XML : DrawingReader::LINES;
     const CircleWriting writing{command.scale_exponent, !command.quiet};
     const std::string language = user_language();
     const ConversionResult result =
-        convert_drawing({command.drawing, *source, reader, line_reader_helpers(command.threads),
+        convert_drawing({command.drawing, source, reader, line_reader_helpers(command.threads),
                          LINE_BATCH_SIZE, writing, language},
                         console, reader_notes, *positions);
     note_failure(notes, command, *positions, result);
-    note_lost_dots(notes, command, result);
+    note_lost_dots(notes, command, result, source.compressed());
     note_solver_fit(notes, command, result);
     return end_conversion(console, result);
 }

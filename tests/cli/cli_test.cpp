@@ -71,9 +71,7 @@ std::vector<ConversionCase> conversion_cases() {
              "2 123.457  -0.000\r\n"
              "3   0.062 -1234.500\r\n"
              "EOF",
-         hint_lines(3, 1) +
-             "dravik: the dots stand about 620 units apart, and TSP solvers round every "
-             "distance to a whole unit; --scale=10 keeps the tour true to the drawing\n"},
+         hint_lines(3, 1)},
         {"empty drawing", "", " number of positions: 0                  \n" + end_line(SUCCESS),
          HEADER_BEFORE_COUNT + "0      " + HEADER_AFTER_COUNT + "EOF", hint_lines(0, 0)},
         {"one circle on the last line, no line end", "<svg>\n<circle cx=\"5\" cy=\"0\" r=\"1\"/>",

@@ -62,8 +62,9 @@ TEST(Example, HeartDrawingGivesTheShippedPositionFile) {
     const ProgramResult result = run_dravik(scratch.path(), {EXAMPLE_DRAWING});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.error_output,
-              "dravik: the dots stand about 9.6 units apart, and TSP solvers round every distance "
-              "to a whole unit; --scale=1000 keeps the tour true to the drawing\n");
+              "dravik: spread evenly over their box, the 2831 dots would stand about 9.6 units "
+              "apart, and TSP solvers round every distance to a whole unit; --scale=10 keeps the "
+              "tour true to the drawing\n");
     EXPECT_EQ(result.output.find("unknown position"), std::string::npos);
     EXPECT_NE(result.output.find(" number of positions: " + std::to_string(dots) + " "),
               std::string::npos);

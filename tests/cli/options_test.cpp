@@ -34,18 +34,6 @@ const std::string CIRCLES =
     "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"5\" r=\"6\"/>\n"
     "<circle cx=\"7\" cy=\"8\" r=\"9\"/>\n";
 
-// The hint on standard error for CIRCLES, whose dots stand a few units
-// apart.
-// The spacing hint of a run whose dots stand `about` units apart, naming
-// the factor that lifts them to 1000 units or more.
-std::string spacing_hint_line(const std::string& about, const std::string& factor) {
-    return "dravik: the dots stand about " + about +
-           " units apart, and TSP solvers round every distance to a whole unit; --scale=" + factor +
-           " keeps the tour true to the drawing\n";
-}
-
-const std::string CIRCLES_HINT = spacing_hint_line("8.2", "1000");
-
 // The console of a run on `name` up to the reading.
 std::string run_start(const std::string& name) {
     return BANNER + " .svg: " + name + "\n\n file: " + name + "\n";
@@ -174,7 +162,7 @@ TEST(Options, XmlReaderThroughTheProgram) {
         const ProgramResult result = run_dravik(reference.path(), {option, "drawing.svg"});
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, CIRCLES_HINT);
+        EXPECT_EQ(result.error_output, "");
     }
 
     const ScratchDirectory scratch;
@@ -187,9 +175,7 @@ TEST(Options, XmlReaderThroughTheProgram) {
     EXPECT_NE(lost.error_output.find("--xml"), std::string::npos);
     const ProgramResult read = run_dravik(scratch.path(), {"--xml", "drawing.svg"});
     EXPECT_EQ(read.exit_status, 0);
-    EXPECT_EQ(read.error_output,
-              "dravik: the dots stand about 20 units apart, and TSP solvers round every distance "
-              "to a whole unit; --scale=100 keeps the tour true to the drawing\n");
+    EXPECT_EQ(read.error_output, "");
     EXPECT_NE(read.output.find(" number of positions: 3 "), std::string::npos);
     const std::string positions = read_file(scratch.file("positions.tsp"));
     EXPECT_NE(positions.find("1  11.000  -1.000\r\n2  14.000  -4.000\r\n3 -25.000  -3.780\r\n"),
@@ -243,7 +229,7 @@ TEST(Options, OutputOptionWritesTheNamedFile) {
         const ProgramResult result = run_dravik(scratch.path(), row.arguments);
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.output, usual.output);
-        EXPECT_EQ(result.error_output, CIRCLES_HINT);
+        EXPECT_EQ(result.error_output, "");
         EXPECT_EQ(read_file(scratch.file(row.written)), positions);
         EXPECT_FALSE(file_exists(scratch.file("positions.tsp")));
         EXPECT_EQ(directory_names(scratch.file("sub")).size(),
@@ -258,7 +244,7 @@ TEST(Options, DoubleDashEndsTheOptions) {
     const ProgramResult result = run_dravik(scratch.path(), {"--", "-x.svg"});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_TRUE(result.output.starts_with(run_start("-x.svg")));
-    EXPECT_EQ(result.error_output, CIRCLES_HINT);
+    EXPECT_EQ(result.error_output, "");
     EXPECT_TRUE(file_exists(scratch.file("positions.tsp")));
 }
 
@@ -398,7 +384,7 @@ TEST(ErrorOutput, EachFailureSaysWhy) {
 
 const std::string ADVICE =
     "dravik reads one complete circle element a line, with its values in double quotes: "
-    "lay the drawing out so (svgo --pretty does) or read it with --xml\n";
+    "read the drawing with --xml, which takes any layout, or lay it out so (svgo --pretty does)\n";
 
 // A circle as an editor such as Inkscape saves it: one attribute a line,
 // with an id that holds the word circle.
@@ -423,14 +409,14 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          "dravik: 3 circle lines gave no node (0 nodes written); " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"single quotes among good circles", CIRCLES + quoted_circle + quoted_circle,
-         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE + CIRCLES_HINT},
+         "dravik: 2 circle lines gave no node (3 nodes written); " + ADVICE},
         {"no circle at all", "<svg><rect/></svg>\n",
          "dravik: no circle line gave a node; " + ADVICE +
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 0\n"},
         {"two circles",
          "<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n<circle cx=\"1\" cy=\"2\" r=\"3\"/>\n",
          "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 2\n"},
-        {"three circles", CIRCLES, CIRCLES_HINT},
+        {"three circles", CIRCLES, ""},
         // An editor's layout: the `<circle` lines count, their id="circle…"
         // lines do not.
         {"one attribute a line, with ids",
@@ -441,25 +427,38 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\" "
                    "transform=\"rotate(45)\"/>\n",
          "dravik: 1 node comes from a circle line with a transform, which dravik does not "
-         "apply; --xml does\n" +
-             spacing_hint_line("6", "1000")},
+         "apply; --xml does\n"},
         {"circles in a group with a transform",
          "<g transform=\"translate(5,5)\">\n" + CIRCLES + "</g>\n" + CIRCLES,
          "dravik: 3 nodes stand inside a group with a transform, which dravik does not "
-         "apply; --xml does\n" +
-             spacing_hint_line("4.1", "1000")},
+         "apply; --xml does\n"},
         {"a transform on a group that closes itself, and a plain group",
-         "<g transform=\"scale(2)\"/>\n<g fill=\"black\">\n" + CIRCLES + "</g>\n", CIRCLES_HINT},
+         "<g transform=\"scale(2)\"/>\n<g fill=\"black\">\n" + CIRCLES + "</g>\n", ""},
         {"units and a percentage",
          CIRCLES + "<circle cx=\"1in\" cy=\"2\" r=\"3\"/>\n<circle cx=\"4\" cy=\"50%\" r=\"6\"/>\n",
          "dravik: 2 nodes have a cx or cy with a unit, a percent sign or an exponent, which "
-         "dravik drops; --xml reads them\n" +
-             spacing_hint_line("14", "100")},
+         "dravik drops; --xml reads them\n"},
         {"two circles on a line",
          CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\"/><circle cx=\"4\" cy=\"5\" r=\"6\"/>\n",
          "dravik: 1 circle line holds more than one circle element, which loses all but the "
-         "first of each; --xml reads them all\n" +
-             spacing_hint_line("6", "1000")},
+         "first of each; --xml reads them all\n"},
+        // Clones of two circles, an unused circle inside defs and a hidden
+        // one: 4 nodes, where the drawing shows 7 (--xml's).
+        {"uses, definitions and a hidden circle",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+         "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n<defs>\n"
+         "<circle id=\"unused\" cx=\"50\" cy=\"50\" r=\"1\"/>\n</defs>\n"
+         "<circle id=\"a\" cx=\"10\" cy=\"10\" r=\"1\"/>\n"
+         "<circle id=\"b\" cx=\"20\" cy=\"10\" r=\"1\"/>\n"
+         "<circle cx=\"30\" cy=\"30\" r=\"1\" style=\"display:none\"/>\n"
+         "<use href=\"#a\" x=\"5\"/>\n<use href=\"#a\" x=\"10\"/>\n<use xlink:href=\"#b\" "
+         "y=\"5\"/>\n<use href=\"#b\" y=\"10\"/><use href=\"#a\" y=\"20\"/>\n</svg>\n",
+         "dravik: 5 use elements draw copies of other elements, which dravik does not see; --xml "
+         "draws them\n"
+         "dravik: 1 node comes from a circle inside a defs or symbol element, which the drawing "
+         "shows only where a use draws them; --xml draws them there\n"
+         "dravik: 1 node comes from a circle with display:none, which the drawing does not "
+         "show; --xml leaves them out\n"},
         {"every cause at once",
          "<g transform=\"scale(2)\">\n<circle cx=\"1px\" cy=\"2\" r=\"3\" transform=\"x\"/>"
          "<circle/>\n</g>\n<circle\n   id=\"circle7\"\n   cx=\"1\" />\n",

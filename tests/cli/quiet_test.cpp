@@ -40,9 +40,12 @@ TEST(Quiet, SilencesProgressLinesAndHintsOnly) {
         "<circle cx=\"1\" cy=\"1\" r=\"1\"/>\n";
     const std::vector<QuietCase> cases = {
         {"the example", {"-q"}, "", ""},
-        {"the example scaled, on one thread", {"--quiet", "-s10", "-T1"}, "", ""},
+        {"the example on one thread", {"--quiet", "-T1"}, "", ""},
         {"lost dots and close ones", {"-q"}, lost_dots, ""},
-        {"lost dots with --xml", {"-q", "--xml"}, "<svg>" + lost_dots + "</svg>", ""},
+        {"a hidden dot with --xml",
+         {"-q", "--xml"},
+         "<svg>" + lost_dots + "<circle cx=\"1\" cy=\"1\" r=\"1\" display=\"none\"/></svg>",
+         ""},
         {"a circle the XML reader cannot place",
          {"-qx"},
          "<svg><circle cx=\"50%\"/>" + lost_dots + "</svg>",
@@ -50,9 +53,9 @@ TEST(Quiet, SilencesProgressLinesAndHintsOnly) {
         {"nodes too far apart for the solvers",
          {"-q"},
          far_apart,
-         "dravik: the nodes of the position file lie up to 3000000000 units apart, more than "
-         "the 2147483647 that TSP solvers' distances hold; no --scale fits, as the drawing "
-         "itself is that large\n"},
+         "dravik: the nodes of the position file lie up to 3000000000 units apart; LKH stops "
+         "beyond 21474836 units, linkern and Concorde beyond 2147483647; no --scale fits, as "
+         "the drawing itself is that large\n"},
     };
     for (const QuietCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -111,7 +114,7 @@ TEST(Quiet, ConsoleOnStandardErrorLosesItsProgressLinesToo) {
     EXPECT_EQ(quiet_run.exit_status, 0);
     EXPECT_EQ(quiet_run.output, loud_run.output);
     std::string expected = without_progress_lines(loud_run.error_output);
-    const std::size_t hint = expected.find("dravik: the dots stand");
+    const std::size_t hint = expected.find("dravik: spread evenly");
     ASSERT_NE(hint, std::string::npos);
     expected.erase(hint, expected.find('\n', hint) + 1 - hint);
     EXPECT_EQ(quiet_run.error_output, expected);

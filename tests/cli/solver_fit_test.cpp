@@ -16,6 +16,9 @@
 namespace {
 
 const std::string EXAMPLE_DRAWING = std::string(DRAVIK_SOURCE_DIR) + "/examples/heart.svg";
+const std::string LIMITS =
+    " units apart; LKH stops beyond 21474836 units, linkern and Concorde beyond 2147483647; ";
+
 const std::string SUCCESS_END =
     " end of programm : data succesfull extracted (positions.tsp)...\n\n\n\n";
 
@@ -48,7 +51,8 @@ std::string scaled_field(const std::string& field, unsigned places) {
     return text;
 }
 
-// The example at the largest factor: no warning, no hint; the same header
+// The example at the largest factor: no hint, and the warning that LKH
+// cannot take it (its diagonal, 708.9 units, times 10^6); the same header
 // and count, and every node line the unscaled one with both fields times
 // the factor, in the node line's TSPLIB form.
 TEST(SolverFit, ScaledExampleIsTheUnscaledFileTimesTheFactor) {
@@ -57,7 +61,9 @@ TEST(SolverFit, ScaledExampleIsTheUnscaledFileTimesTheFactor) {
     ASSERT_EQ(run_dravik(plain.path(), {EXAMPLE_DRAWING}).exit_status, 0);
     const ProgramResult result = run_dravik(scaled.path(), {"--scale=1000000", EXAMPLE_DRAWING});
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.error_output, "");
+    EXPECT_EQ(result.error_output, "dravik: the nodes of the position file lie up to 708867509" +
+                                       LIMITS +
+                                       "--scale=10000 is the largest that fits them all\n");
     const std::vector<std::string> unscaled_lines =
         lines_of(read_file(plain.file("positions.tsp")));
     const std::vector<std::string> scaled_lines = lines_of(read_file(scaled.file("positions.tsp")));
@@ -90,52 +96,81 @@ struct FitCase {
     std::string error_output;
 };
 
+std::string circle_at(const std::string& cx, const std::string& cy) {
+    return "<circle cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"1\"/>\n";
+}
+
+// A square grid of 20 by 20 dots, `spacing` apart.
+std::string grid_drawing(int spacing) {
+    std::string drawing;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            drawing += circle_at(std::to_string(column * spacing), std::to_string(row * spacing));
+        }
+    }
+    return drawing;
+}
+
 // The warning and the hint for drawings of every spread; the run succeeds
 // and writes its file whichever it gives.
 TEST(SolverFit, WarningAndHintSayWhenTheSpreadMatters) {
     const std::string far_apart =
-        "<circle cx=\"0\" cy=\"0\" r=\"1\"/>\n<circle cx=\"3840\" cy=\"5120\" r=\"1\"/>\n"
-        "<circle cx=\"2000\" cy=\"1000\" r=\"1\"/>\n";
-    const std::string spaced_2000 =
-        "<circle cx=\"0\" cy=\"0\" r=\"1\"/>\n<circle cx=\"2000\" cy=\"0\" r=\"1\"/>\n"
-        "<circle cx=\"0\" cy=\"2000\" r=\"1\"/>\n<circle cx=\"2000\" cy=\"2000\" r=\"1\"/>\n";
+        circle_at("0", "0") + circle_at("3840", "5120") + circle_at("2000", "1000");
     const std::string beyond_every_factor =
-        "<circle cx=\"0\" cy=\"0\" r=\"1\"/>\n<circle cx=\"3000000000\" cy=\"0\" r=\"1\"/>\n"
-        "<circle cx=\"1500000000\" cy=\"1\" r=\"1\"/>\n";
-    const std::string limit =
-        " units apart, more than the 2147483647 that TSP solvers' "
-        "distances hold; ";
+        circle_at("0", "0") + circle_at("3000000000", "0") + circle_at("1500000000", "1");
+    const std::string poster_warning =
+        "dravik: the nodes of the position file lie up to 6400000000" + LIMITS +
+        "--scale=1000 is the largest that fits them all\n";
+    const std::string close_grid =
+        ", and TSP solvers round every distance to a whole unit; --scale=100 keeps the tour true "
+        "to the drawing\n";
     const std::vector<FitCase> cases = {
-        {"a poster's corners at 10^6",
-         {"-s1000000"},
-         far_apart,
-         "dravik: the nodes of the position file lie up to 6400000000" + limit +
-             "--scale=100000 is the largest that fits\n"},
+        {"a poster's corners at 10^6", {"-s1000000"}, far_apart, poster_warning},
         {"the same with --xml",
          {"--xml", "-s1000000"},
          "<svg>" + far_apart + "</svg>",
-         "dravik: the nodes of the position file lie up to 6400000000" + limit +
-             "--scale=100000 is the largest that fits\n"},
-        {"the same at 10^5", {"-s100000"}, far_apart, ""},
+         poster_warning},
+        {"the same at 10^4",
+         {"-s10000"},
+         far_apart,
+         "dravik: the nodes of the position file lie up to 64000000" + LIMITS +
+             "--scale=1000 is the largest that fits them all\n"},
+        {"the same at 10^3", {"-s1000"}, far_apart, ""},
         {"beyond every factor",
          {},
          beyond_every_factor,
-         "dravik: the nodes of the position file lie up to 3000000000" + limit +
+         "dravik: the nodes of the position file lie up to 3000000000" + LIMITS +
              "no --scale fits, as the drawing itself is that large\n"},
-        {"dots 2000 apart", {}, spaced_2000, ""},
+        // The largest factor that fits brings the nodes exactly to LKH's
+        // limit.
+        {"at LKH's limit once scaled back",
+         {"-s10"},
+         circle_at("0", "0") + circle_at("21474836", "0") + circle_at("1", "0"),
+         "dravik: the nodes of the position file lie up to 214748360" + LIMITS +
+             "--scale=1 is the largest that fits them all\n"},
+        // From 10^15 units on, the distance is shown with an exponent.
+        {"at 10^15 units",
+         {},
+         circle_at("0", "0") + circle_at("1000000000000000", "0") + circle_at("1", "0"),
+         "dravik: the nodes of the position file lie up to 1e+15" + LIMITS +
+             "no --scale fits, as the drawing itself is that large\n"},
+        {"dots 50 apart", {}, grid_drawing(50), ""},
         {"dots 2 apart",
          {},
-         "<circle cx=\"0\" cy=\"0\" r=\"1\"/>\n<circle cx=\"2\" cy=\"0\" r=\"1\"/>\n"
-         "<circle cx=\"0\" cy=\"2\" r=\"1\"/>\n<circle cx=\"2\" cy=\"2\" r=\"1\"/>\n",
-         "dravik: the dots stand about 2 units apart, and TSP solvers round every distance to a "
-         "whole unit; --scale=1000 keeps the tour true to the drawing\n"},
-        {"dots 2 apart at 10^2",
-         {"-s100"},
-         "<circle cx=\"0\" cy=\"0\" r=\"1\"/>\n"
-         "<circle cx=\"2\" cy=\"0\" r=\"1\"/>\n<circle cx=\"0\" cy=\"2\" r=\"1\"/>\n"
-         "<circle cx=\"2\" cy=\"2\" r=\"1\"/>\n",
-         "dravik: the dots stand about 2 units apart (200 as written), and TSP solvers round "
-         "every distance to a whole unit; --scale=1000 keeps the tour true to the drawing\n"},
+         grid_drawing(2),
+         "dravik: spread evenly over their box, the 400 dots would stand about 2 units apart" +
+             close_grid},
+        {"dots 2 apart at 10^1",
+         {"-s10"},
+         grid_drawing(2),
+         "dravik: spread evenly over their box, the 400 dots would stand about 2 units apart (20 "
+         "as written)" +
+             close_grid},
+        {"dots 2 apart at 10^2", {"-s100"}, grid_drawing(2), ""},
+        {"three dots 2 apart",
+         {},
+         circle_at("0", "0") + circle_at("2", "0") + circle_at("0", "2"),
+         ""},
     };
     for (const FitCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -148,6 +183,24 @@ TEST(SolverFit, WarningAndHintSayWhenTheSpreadMatters) {
         EXPECT_TRUE(result.output.ends_with(SUCCESS_END));
         EXPECT_EQ(result.error_output, row.error_output);
         EXPECT_TRUE(read_file(scratch.file("positions.tsp")).ends_with("\r\nEOF"));
+    }
+}
+
+// The example heart: the hint names a factor, and with that factor, and
+// with ten times more, it is silent.
+TEST(SolverFit, FollowingTheHintOnTheExampleSilencesIt) {
+    const ScratchDirectory scratch;
+    const ProgramResult first = run_dravik(scratch.path(), {EXAMPLE_DRAWING});
+    const std::size_t named = first.error_output.find("--scale=");
+    ASSERT_NE(named, std::string::npos) << first.error_output;
+    const std::string option =
+        first.error_output.substr(named, first.error_output.find(' ', named) - named);
+    EXPECT_EQ(option, "--scale=10");
+    for (const std::string& factor : {option, std::string("--scale=100")}) {
+        SCOPED_TRACE(factor);
+        const ProgramResult followed = run_dravik(scratch.path(), {factor, EXAMPLE_DRAWING});
+        EXPECT_EQ(followed.exit_status, 0);
+        EXPECT_EQ(followed.error_output, "");
     }
 }
 

@@ -61,8 +61,9 @@ struct RegularRun {
 };
 
 const std::string SPACING_HINT =
-    "dravik: the dots stand about 6.4 units apart, and TSP solvers round every distance to a "
-    "whole unit; --scale=1000 keeps the tour true to the drawing\n";
+    "dravik: spread evenly over their box, the 20000 dots would stand about 6.4 units apart, "
+    "and TSP solvers round every distance to a whole unit; --scale=10 keeps the tour true to "
+    "the drawing\n";
 
 // Standard error of a run whose console goes there too: the console, with
 // the hint before the closing line.

@@ -45,9 +45,7 @@ TEST(XmlUse, PositionsAndHintOfDrawingsWithUsesAndHiddenLayers) {
          "1  10.000 -10.000\r\n2   1.000 -50.000\r\n3   2.000 -50.000\r\n"
          "4   1.000 -150.000\r\n5   2.000 -150.000\r\n",
          "dravik: 2 circles inside symbol elements were drawn by no use and gave no node\n"
-         "dravik: 1 hidden circle (display:none) gave no node\n"
-         "dravik: the dots stand about 35 units apart, and TSP solvers round every distance to "
-         "a whole unit; --scale=100 keeps the tour true to the drawing\n",
+         "dravik: 1 hidden circle (display:none) gave no node\n",
          ""},
         {"every dot inside symbols that nothing uses",
          SVG_START + "<symbol id=\"a\"><circle r=\"1\"/><circle r=\"1\"/></symbol>\n"

@@ -13,7 +13,7 @@ namespace {
 
 std::string hint_lines(const DotCounts& counts) {
     std::string lines;
-    for (const std::string& line : lost_dots_hint(counts, false)) {
+    for (const std::string& line : lost_dots_hint(counts, false, false)) {
         lines += line + "\n";
     }
     return lines;

@@ -30,7 +30,9 @@ std::string hint_counts(const LineHintCounts& counts) {
     std::ostringstream text;
     text << counts.transformed << " transformed, " << counts.grouped << " grouped, "
          << counts.with_units << " with units, " << counts.several << " several, "
-         << counts.unknown_elements << " unknown elements";
+         << counts.unknown_elements << " unknown elements, " << counts.hidden << " hidden, "
+         << counts.hidden_grouped << " in hidden groups, " << counts.defined << " defined, "
+         << counts.uses << " uses";
     return text.str();
 }
 
@@ -50,6 +52,12 @@ ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chu
                                    std::string_view name, DrawingReader reader, LineThreads threads,
                                    ConsoleWatch watch, const CircleWriting& writing) {
     MemorySource source(drawing, chunking);
+    return convert_source(source, name, reader, threads, watch, writing);
+}
+
+ConversionOutput convert_source(ByteSource& source, std::string_view name, DrawingReader reader,
+                                LineThreads threads, ConsoleWatch watch,
+                                const CircleWriting& writing) {
     // A small console buffer, so that its deliveries fall anywhere.
     MemoryConsole console(4096, watch);
     MemoryNotes notes;

@@ -36,6 +36,13 @@ ConversionOutput convert_in_memory(std::string_view drawing, const Chunking& chu
                                    ConsoleWatch watch = ConsoleWatch::UNWATCHED,
                                    const CircleWriting& writing = {});
 
+// The same for a drawing that `source` gives.
+ConversionOutput convert_source(ByteSource& source, std::string_view name = "drawing.svg",
+                                DrawingReader reader = DrawingReader::LINES,
+                                LineThreads threads = {},
+                                ConsoleWatch watch = ConsoleWatch::UNWATCHED,
+                                const CircleWriting& writing = {});
+
 // What a conversion that reads as `reading` writes: the console text from
 // the file line to the summary (without the progress lines unless
 // `progress_lines`), and the whole position file.

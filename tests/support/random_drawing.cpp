@@ -118,6 +118,13 @@ std::string circle_element(Generator& generator) {
     for (const std::string& name : names) {
         element += attribute(generator, name);
     }
+    // Displays that hide the circle, and some that only look so.
+    constexpr auto DISPLAYS = std::to_array<std::string_view>(
+        {" style=\"display:none\"", " display=\"none\"", " style=\"fill:red; display : none\"",
+         " display = 'none'", " style=\"display:inline\"", " display=none"});
+    if (chance(generator, 0.05)) {
+        element += pick(generator, DISPLAYS);
+    }
     constexpr auto ENDS = std::to_array<std::string_view>({" />", "/>", ">", "", "/></circle>"});
     return element + std::string(pick(generator, ENDS));
 }
@@ -131,14 +138,39 @@ constexpr auto OTHER_LINES = std::to_array<std::string_view>(
      "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>", "cy=\"8\" r=\"9\"/>", "",
      "circle cx=\"\" cy=\"\" r=\"\"/"});
 
-// Group tags, which the hint follows: with and without a transform, closing
-// themselves, several on a line, a tag that goes on over the next line, and
-// names that only begin like a group's.
-constexpr auto GROUP_TAGS = std::to_array<std::string_view>(
-    {"<g transform=\"translate(10,20)\">", "<g>", "</g>", "</g>", "</g >", "<g/>",
-     "<g transform=\"scale(2)\"/>", "<g fill=\"black\">", "<g\ttransform=\"rotate(9)\">",
-     "</g></g>", "<g><g transform=\"scale(3)\">", "<g id=\"layer1\"", "transform=\"scale(2)\">",
-     "<glyph transform=\"scale(2)\">", "</gx>", "<g"});
+// Group tags, which the hint follows: with and without a transform or a
+// display of none, closing themselves, several on a line, a tag that goes
+// on over the next line, names that only begin like a group's; defs and
+// symbol elements, and uses.
+constexpr auto GROUP_TAGS =
+    std::to_array<std::string_view>({"<g transform=\"translate(10,20)\">",
+                                     "<g>",
+                                     "</g>",
+                                     "</g>",
+                                     "</g >",
+                                     "<g/>",
+                                     "<g transform=\"scale(2)\"/>",
+                                     "<g fill=\"black\">",
+                                     "<g\ttransform=\"rotate(9)\">",
+                                     "</g></g>",
+                                     "<g><g transform=\"scale(3)\">",
+                                     "<g id=\"layer1\"",
+                                     "transform=\"scale(2)\">",
+                                     "<glyph transform=\"scale(2)\">",
+                                     "</gx>",
+                                     "<g",
+                                     "<g style=\"display:none\">",
+                                     "<g display='none' transform=\"scale(2)\">",
+                                     "<defs>",
+                                     "</defs>",
+                                     "<defs/>",
+                                     "<symbol id=\"s\">",
+                                     "</symbol>",
+                                     "<use href=\"#s\"/>",
+                                     "<use",
+                                     "<user>",
+                                     "<defsx>",
+                                     "<use xlink:href=\"#c\" x=\"1\"/><use href=\"#c\"/>"});
 
 std::string random_bytes(Generator& generator, std::size_t count) {
     std::string bytes;

@@ -29,6 +29,51 @@ bool transform_between(const char* text, int from, int to) {
     return false;
 }
 
+bool is_blank(char character) {
+    return character == ' ' || character == '\t';
+}
+
+// True when text[from, to) sets a display to none: "display", blanks, then
+// ':' and blanks, or '=', blanks, a quote and blanks, then "none".
+bool hides_between(const char* text, int from, int to) {
+    for (int i = from; i + 7 <= to; ++i) {
+        if (std::strncmp(text + i, "display", 7) != 0) {
+            continue;
+        }
+        int j = i + 7;
+        while (j < to && is_blank(text[j])) {
+            ++j;
+        }
+        if (j < to && text[j] == ':') {
+            ++j;
+        } else if (j < to && text[j] == '=') {
+            ++j;
+            while (j < to && is_blank(text[j])) {
+                ++j;
+            }
+            if (j >= to || (text[j] != '"' && text[j] != '\'')) {
+                continue;
+            }
+            ++j;
+        } else {
+            continue;
+        }
+        while (j < to && is_blank(text[j])) {
+            ++j;
+        }
+        if (j + 4 <= to && std::strncmp(text + j, "none", 4) == 0) {
+            const char after = j + 4 < to ? text[j + 4] : ' ';
+            const bool word_goes_on =
+                (after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z') ||
+                (after >= '0' && after <= '9') || after == '-' || after == '_';
+            if (!word_goes_on) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The first '>' from `from` on, or the length.
 int tag_end(const char* text, int length, int from) {
     int end = from;
@@ -56,14 +101,22 @@ bool has_unit(const char* text, int length, int start) {
 
 void ReferenceLineHints::apply_group_marks(const char* text, int length, int from, int to) {
     for (int i = from; i < to; ++i) {
-        if (element_at(text, length, i, "<g")) {
+        const bool group = element_at(text, length, i, "<g");
+        if (group || element_at(text, length, i, "<defs") ||
+            element_at(text, length, i, "<symbol")) {
             const int end = tag_end(text, length, i);
             const bool closes_itself = end < length && text[end - 1] == '/';
             if (!closes_itself) {
-                open_groups_.push_back(transform_between(text, i, end));
+                open_.push_back({group && transform_between(text, i, end),
+                                 group && hides_between(text, i, end), !group});
             }
-        } else if (element_at(text, length, i, "</g") && !open_groups_.empty()) {
-            open_groups_.pop_back();
+        } else if (element_at(text, length, i, "</g") || element_at(text, length, i, "</defs") ||
+                   element_at(text, length, i, "</symbol")) {
+            if (!open_.empty()) {
+                open_.pop_back();
+            }
+        } else if (element_at(text, length, i, "<use")) {
+            ++counts_.uses;
         }
     }
 }
@@ -92,16 +145,23 @@ void ReferenceLineHints::piece(const char* text, int length, Outcome outcome, bo
     if (transform_between(text, circle_at, tag_end(text, length, circle_at))) {
         ++counts_.transformed;
     }
+    if (hides_between(text, circle_at, tag_end(text, length, circle_at))) {
+        ++counts_.hidden;
+    }
     if (has_unit(text, length, cx_start) || has_unit(text, length, cy_start)) {
         ++counts_.with_units;
     }
     apply_group_marks(text, length, 0, circle_at);
-    bool inside_transformed = false;
-    for (const bool transformed : open_groups_) {
-        inside_transformed = inside_transformed || transformed;
+    bool transformed = false;
+    bool hidden = false;
+    bool definitions = false;
+    for (const OpenElement& open : open_) {
+        transformed = transformed || open.transformed;
+        hidden = hidden || open.hidden;
+        definitions = definitions || open.definitions;
     }
-    if (inside_transformed) {
-        ++counts_.grouped;
-    }
+    counts_.grouped += transformed ? 1 : 0;
+    counts_.hidden_grouped += hidden ? 1 : 0;
+    counts_.defined += definitions ? 1 : 0;
     apply_group_marks(text, length, circle_at, length);
 }

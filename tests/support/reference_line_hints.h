@@ -6,9 +6,10 @@
 
 // The plain count of the lost-dots hint, piece after piece, kept as simple
 // as it can be so that it is obviously right: every position of a piece is
-// tested for `<circle`, `<g` and `</g` with the byte after the name, a
-// piece's group marks are applied one by one around its node, and a node
-// inside a transformed group is counted when it comes. The oracle for the
+// tested for `<circle`, `<g`, `<defs`, `<symbol`, their ends and `<use`
+// with the byte after the name, a piece's marks are applied one by one
+// around its node, and a node inside a transformed or hidden group, or
+// inside a defs or symbol element, is counted when it comes. The oracle for the
 // line reader's counts, which finds marks with searches, skips the rest of
 // a common line and counts the nodes between group marks in one step.
 class ReferenceLineHints {
@@ -28,6 +29,12 @@ class ReferenceLineHints {
   private:
     void apply_group_marks(const char* text, int length, int from, int to);
 
-    std::vector<bool> open_groups_;  // has each open group a transform, outermost first
+    // Each open element, outermost first.
+    struct OpenElement {
+        bool transformed;
+        bool hidden;
+        bool definitions;
+    };
+    std::vector<OpenElement> open_;
     LineHintCounts counts_;
 };

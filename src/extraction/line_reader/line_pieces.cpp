@@ -45,6 +45,6 @@ ReadEnd read_line_pieces(ByteSource& source, TextSink& console, PositionFile& po
     const ReadStatus status = with_piece_handler(
         output, hints, [&](auto handle) { return split_drawing(drawing, console, handle, error); });
     LineHintCounts hint_counts = hints.counts();
-    hint_counts.grouped = groups.grouped_nodes(output.counts().positions);
+    groups.count_places(hint_counts, output.counts().positions);
     return {status, error, output.counts(), output.extent(), hint_counts};
 }

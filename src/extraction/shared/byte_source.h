@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 // Where the bytes of a drawing come from: a file, a pipe, or memory in the
 // tests. The readers take bytes from it block by block and never look at
@@ -29,4 +31,11 @@ class ByteSource {
     // whose reads never wait for long (memory, a regular file) may leave its
     // reads as they are, as this default does.
     virtual void interrupt() {}
+
+    // Why a read failed with `error`, in words for the user: the system's
+    // (strerror), as this default gives, or the source's own when it knows
+    // more, such as why a compressed stream is corrupt.
+    [[nodiscard]] virtual std::string read_failure_text(int error) const {
+        return std::strerror(error);
+    }
 };

@@ -31,14 +31,19 @@ std::string output_label(std::string_view path) {
     return quoted(path);
 }
 
-std::string operation_line(std::string_view operation, const std::string& label, int error) {
+std::string operation_line(std::string_view operation, const std::string& label,
+                           std::string_view reason) {
     std::string line(PROGRAM_PREFIX);
     line += operation;
     line += ' ';
     line += label;
     line += ": ";
-    line += std::strerror(error);
+    line += reason;
     return line;
+}
+
+std::string operation_line(std::string_view operation, const std::string& label, int error) {
+    return operation_line(operation, label, std::strerror(error));
 }
 
 }  // namespace
@@ -52,8 +57,8 @@ std::string cannot_open_line(std::string_view drawing, int error) {
     return operation_line("cannot open", drawing_label(drawing), error);
 }
 
-std::string cannot_read_line(std::string_view drawing, int error) {
-    return operation_line("cannot read", drawing_label(drawing), error);
+std::string cannot_read_line(std::string_view drawing, std::string_view reason) {
+    return operation_line("cannot read", drawing_label(drawing), reason);
 }
 
 std::string cannot_create_line(std::string_view path, int error) {

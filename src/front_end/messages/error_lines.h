@@ -12,8 +12,9 @@
 // directory". The drawing "-" is named "standard input".
 std::string cannot_open_line(std::string_view drawing, int error);
 
-// A drawing that cannot be read to its end.
-std::string cannot_read_line(std::string_view drawing, int error);
+// A drawing that cannot be read to its end, for the reason given (the
+// system's words for the errno, or why a compressed drawing is corrupt).
+std::string cannot_read_line(std::string_view drawing, std::string_view reason);
 
 // The position file that cannot be created, or written to its end. The
 // output "-" is named "standard output".

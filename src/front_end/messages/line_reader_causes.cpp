@@ -28,6 +28,18 @@ std::vector<std::string> line_reader_cause_lines(const LineHintCounts& counts) {
         {counts.several, " circle line holds more than one circle element",
          " circle lines hold more than one circle element",
          ", which loses all but the first of each; --xml reads them all"},
+        {counts.uses, " use element draws a copy of another element, which dravik does not see",
+         " use elements draw copies of other elements, which dravik does not see",
+         "; --xml draws them"},
+        {counts.defined, " node comes from a circle inside a defs or symbol element",
+         " nodes come from circles inside defs or symbol elements",
+         ", which the drawing shows only where a use draws them; --xml draws them there"},
+        {counts.hidden, " node comes from a circle with display:none",
+         " nodes come from circles with display:none",
+         ", which the drawing does not show; --xml leaves them out"},
+        {counts.hidden_grouped, " node stands inside a group with display:none",
+         " nodes stand inside a group with display:none",
+         ", which the drawing does not show; --xml leaves them out"},
     };
     std::vector<std::string> lines;
     for (const Cause& cause : causes) {

@@ -12,15 +12,24 @@ std::string counted(std::int64_t count, const std::string& singular, const std::
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
-// What the line reader needs, and the two ways to give it that.
-const std::string LAYOUT_ADVICE =
-    "dravik reads one complete circle element a line, with its values in double quotes: "
-    "lay the drawing out so (svgo --pretty does) or read it with --xml";
+// What the line reader needs, and the ways to give it that: --xml first,
+// which reads any layout as it is; a drawing laid out anew, unless it came
+// compressed (an editor would have to inflate it first).
+std::string layout_advice(bool compressed) {
+    std::string advice =
+        "dravik reads one complete circle element a line, with its values in double quotes: "
+        "read the drawing with --xml, which takes any layout";
+    if (!compressed) {
+        advice += ", or lay it out so (svgo --pretty does)";
+    }
+    return advice;
+}
 
 // The first line: which circle lines gave no node.
-std::string lost_circles_line(const DotCounts& counts) {
+std::string lost_circles_line(const DotCounts& counts, bool compressed) {
+    const std::string advice = layout_advice(compressed);
     if (counts.unknown == 0 && counts.cut == 0) {
-        return "dravik: no circle line gave a node; " + LAYOUT_ADVICE;
+        return "dravik: no circle line gave a node; " + advice;
     }
     const std::string written = " (" + counted(counts.positions, "node", "nodes") + " written)";
     std::string lost;
@@ -32,7 +41,7 @@ std::string lost_circles_line(const DotCounts& counts) {
         lost += counted(counts.cut, "circle line was", "circle lines were") +
                 " cut from longer lines, which loses every circle but the first of each";
     }
-    return "dravik: " + lost + written + "; " + LAYOUT_ADVICE;
+    return "dravik: " + lost + written + "; " + advice;
 }
 
 // The XML reader's lines: the circles it could not place, each reason that
@@ -55,13 +64,13 @@ std::vector<std::string> xml_lost_circles_lines(const DotCounts& counts) {
 
 }  // namespace
 
-std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml) {
+std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml, bool compressed) {
     std::vector<std::string> lines;
     if (xml) {
         lines = xml_lost_circles_lines(counts);
     } else {
         if (counts.unknown > 0 || counts.cut > 0 || counts.positions == 0) {
-            lines.push_back(lost_circles_line(counts));
+            lines.push_back(lost_circles_line(counts, compressed));
         }
         for (std::string& line : line_reader_cause_lines(counts.line)) {
             lines.push_back(std::move(line));

@@ -9,11 +9,10 @@
 
 // The hint that ends a run that lost dots: circle lines that gave no node
 // (unknown positions), circle lines cut off a longer line (a drawing all on
-// one line), no node at all, what else the line reader misplaces or drops
-// (line_reader_causes.h), with --xml the circles left out and why (see
-// left_out_lines.h), or fewer nodes than a TSP solver takes. Console texts
-// and the exit status stay as they are; the hint goes to standard error, a
-// line a cause without their line ends.
+// one line), no node at all, what else the line reader misplaces, drops or
+// draws that the drawing does not show (line_reader_causes.h), with --xml the circles left out and
+// why (see left_out_lines.h), or fewer nodes than a TSP solver takes. Console texts and the exit
+// status stay as they are; the hint goes to standard error, a line a cause without their line ends.
 
 // The fewest nodes a TSP solver takes (LKH; linkern takes 4).
 constexpr std::int64_t FEWEST_SOLVABLE_NODES = 3;
@@ -31,5 +30,6 @@ struct DotCounts {
 
 // The hint for a run with these counts; empty when nothing was lost. `xml`
 // is true when the drawing was read with --xml, whose layout advice would
-// not help.
-std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml);
+// not help; `compressed` when it came compressed, so that the advice names
+// no editor's new layout.
+std::vector<std::string> lost_dots_hint(const DotCounts& counts, bool xml, bool compressed);

@@ -27,11 +27,14 @@ std::optional<std::string> solver_limit_warning(const CentreBox& written, unsign
         return std::nullopt;
     }
     std::string line = "dravik: the nodes of the position file lie up to " + whole_units(diagonal) +
-                       " units apart, more than the 2147483647 that TSP solvers' distances hold; ";
+                       " units apart; LKH stops beyond " + whole_units(LKH_DISTANCE_LIMIT) +
+                       " units, linkern and Concorde beyond " +
+                       whole_units(CONCORDE_DISTANCE_LIMIT) + "; ";
     const std::optional<unsigned> fitting =
         largest_fitting_exponent(diagonal / SCALE_FACTORS[scale_exponent]);
     if (fitting) {
-        line += "--scale=" + whole_units(SCALE_FACTORS[*fitting]) + " is the largest that fits";
+        line += "--scale=" + whole_units(SCALE_FACTORS[*fitting]) +
+                " is the largest that fits them all";
     } else {
         line += "no --scale fits, as the drawing itself is that large";
     }

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The fewest nodes that make a tour worth the hint (LKH's least).
-constexpr std::int64_t FEWEST_NODES = 3;
-
 // A spacing as the hint shows it: two significant digits below 10
 // ("5.6", "0.012"), whole units above.
 std::string shown_spacing(double spacing) {
@@ -37,7 +34,7 @@ double estimated_spacing(const CentreBox& box, std::int64_t nodes) {
 
 std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t nodes,
                                         unsigned scale_exponent) {
-    if (nodes < FEWEST_NODES || written.empty || box_diagonal(written) == 0.0) {
+    if (nodes < FEWEST_SPACED_NODES || written.empty || box_diagonal(written) == 0.0) {
         return std::nullopt;
     }
     const double factor = SCALE_FACTORS[scale_exponent];
@@ -58,8 +55,8 @@ std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t n
             lifting = exponent;
         }
     }
-    std::string line =
-        "dravik: the dots stand about " + shown_spacing(drawing_spacing) + " units apart";
+    std::string line = "dravik: spread evenly over their box, the " + std::to_string(nodes) +
+                       " dots would stand about " + shown_spacing(drawing_spacing) + " units apart";
     if (scale_exponent > 0) {
         line += " (" + shown_spacing(spacing) + " as written)";
     }
@@ -68,7 +65,7 @@ std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t n
         line += "--scale=" + factor_text(*lifting) + " keeps the tour true to the drawing";
     } else {
         line += "--scale=" + factor_text(*fitting) +
-                ", the largest that the solvers take, keeps it closest to the drawing";
+                ", the largest that every solver takes, keeps it closest to the drawing";
     }
     return line;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,14 @@ TEST(ErrorLines, NameTheOperationTheFileAndTheReason) {
         {cannot_open_line("x.svg", EISDIR), "dravik: x.svg: Is a directory"},
         {cannot_open_line("-", EISDIR), "dravik: standard input: Is a directory"},
         {cannot_open_line("-", EBADF), "dravik: cannot open standard input: Bad file descriptor"},
-        {cannot_read_line("x.svg", EIO), "dravik: cannot read 'x.svg': Input/output error"},
-        {cannot_read_line("-", EIO), "dravik: cannot read standard input: Input/output error"},
-        {cannot_read_line("./-", EIO), "dravik: cannot read './-': Input/output error"},
+        {cannot_read_line("x.svg", std::strerror(EIO)),
+         "dravik: cannot read 'x.svg': Input/output error"},
+        {cannot_read_line("-", std::strerror(EIO)),
+         "dravik: cannot read standard input: Input/output error"},
+        {cannot_read_line("./-", std::strerror(EIO)),
+         "dravik: cannot read './-': Input/output error"},
+        {cannot_read_line("x.svgz", "invalid block type"),
+         "dravik: cannot read 'x.svgz': invalid block type"},
         {cannot_create_line("/path/positions.tsp", EACCES),
          "dravik: cannot create '/path/positions.tsp': Permission denied"},
         {cannot_write_line("/path/positions.tsp", ENOSPC),

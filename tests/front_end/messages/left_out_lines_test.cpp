@@ -76,7 +76,7 @@ TEST(LeftOutLines, XmlHintNamesEveryReasonWithItsCount) {
         for (const auto& [reason, count] : row.left_out) {
             counts.left_out.add(reason, count);
         }
-        EXPECT_EQ(lost_dots_hint(counts, true), row.lines);
+        EXPECT_EQ(lost_dots_hint(counts, true, false), row.lines);
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 const std::string ADVICE =
     "dravik reads one complete circle element a line, with its values in double quotes: "
-    "lay the drawing out so (svgo --pretty does) or read it with --xml";
+    "read the drawing with --xml, which takes any layout, or lay it out so (svgo --pretty does)";
 
 std::string solvers_line(int count) {
     return "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave " +
@@ -70,7 +70,7 @@ TEST(LostDotsHint, SaysWhatWasLostAndWhatToDo) {
     for (const HintCase& row : cases) {
         SCOPED_TRACE(std::to_string(row.positions) + " " + std::to_string(row.unknown) + " " +
                      std::to_string(row.cut) + (row.xml ? " xml" : ""));
-        EXPECT_EQ(lost_dots_hint({row.positions, row.unknown, row.cut}, row.xml), row.lines);
+        EXPECT_EQ(lost_dots_hint({row.positions, row.unknown, row.cut}, row.xml, false), row.lines);
     }
 }
 
@@ -120,11 +120,47 @@ TEST(LostDotsHint, NamesEachCauseOfTheLineReaderOnItsOwnLine) {
           "dravik: 3 circle lines hold more than one circle element, which loses all but the "
           "first of each; --xml reads them all"}},
         {"the XML reader's run", {5, 0, 0, {1, 40, 2, 1, 0}}, true, {}},
+        // Uses, a circle inside defs and a hidden one: four nodes found,
+        // where --xml draws other ones.
+        {"what the drawing shows otherwise",
+         {4, 0, 0, {0, 0, 0, 0, 0, 1, 0, 1, 5}},
+         false,
+         {"dravik: 5 use elements draw copies of other elements, which dravik does not see; "
+          "--xml draws them",
+          "dravik: 1 node comes from a circle inside a defs or symbol element, which the drawing "
+          "shows only where a use draws them; --xml draws them there",
+          "dravik: 1 node comes from a circle with display:none, which the drawing does not "
+          "show; --xml leaves them out"}},
+        {"one use, hidden groups",
+         {4, 0, 0, {0, 0, 0, 0, 0, 0, 3, 2, 1}},
+         false,
+         {"dravik: 1 use element draws a copy of another element, which dravik does not see; "
+          "--xml draws them",
+          "dravik: 2 nodes come from circles inside defs or symbol elements, which the drawing "
+          "shows only where a use draws them; --xml draws them there",
+          "dravik: 3 nodes stand inside a group with display:none, which the drawing does not "
+          "show; --xml leaves them out"}},
     };
     for (const CauseCase& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(lost_dots_hint(row.counts, row.xml), row.lines);
+        EXPECT_EQ(lost_dots_hint(row.counts, row.xml, false), row.lines);
     }
+}
+
+// A compressed drawing is read as it is: its layout advice names --xml
+// alone, no editor that would have to inflate it first.
+TEST(LostDotsHint, CompressedDrawingGetsNoAdviceToLayItOutAnew) {
+    const std::string advice =
+        "dravik reads one complete circle element a line, with its values in double quotes: "
+        "read the drawing with --xml, which takes any layout";
+    EXPECT_EQ(lost_dots_hint({0, 0, 0}, false, true),
+              (std::vector<std::string>{"dravik: no circle line gave a node; " + advice,
+                                        solvers_line(0)}));
+    EXPECT_EQ(lost_dots_hint({7, 2, 0}, false, true),
+              std::vector<std::string>{"dravik: 2 circle lines gave no node (7 nodes written); " +
+                                       advice});
+    EXPECT_EQ(lost_dots_hint({0, 0, 0}, true, true),
+              (std::vector<std::string>{"dravik: the drawing has no circle", solvers_line(0)}));
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ class BatchNumbering {
     std::optional<std::int64_t> first_number(std::size_t ticket, std::int64_t nodes,
                                              const GroupTrail& groups);
 
-    // The nodes of the batches counted that stand inside a group with a
-    // transform. Called once the helpers have ended.
-    [[nodiscard]] std::int64_t grouped_nodes() const {
-        return groups_.grouped_nodes(nodes_before_);
+    // Sets the counts of the nodes of the batches counted that the places
+    // they stand in give (GroupStack::count_places). Called once the
+    // helpers have ended.
+    void count_places(LineHintCounts& counts) const {
+        groups_.count_places(counts, nodes_before_);
     }
 
     // Stops the count: every batch waiting for its turn, and every later

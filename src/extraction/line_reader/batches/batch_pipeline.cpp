@@ -76,7 +76,7 @@ ReadEnd BatchPipeline::end() const {
     ReadEnd end;
     end.counts = writer_.counts();
     end.hints = writer_.hints();
-    end.hints.grouped = numbering_.grouped_nodes();
+    numbering_.count_places(end.hints);
     end.extent = writer_.extent();
     if (writing_failed_) {
         end.status = ReadStatus::WRITE_FAILED;

@@ -18,7 +18,7 @@ struct BatchOutput {
     NodeTails nodes;
     CircleCounts counts;
     CentreExtent extent;
-    LineHintCounts hints;  // all but `grouped`, which the group marks give
+    LineHintCounts hints;  // all but those of the places, which the group marks give
     GroupTrail groups;     // settled in the batch's turn to count
 };
 

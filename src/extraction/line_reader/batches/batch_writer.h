@@ -25,7 +25,7 @@ class BatchWriter {
         return extent_;
     }
 
-    // Their counts for the lost-dots hint, all but `grouped`.
+    // Their counts for the lost-dots hint, all but those of the places.
     [[nodiscard]] const LineHintCounts& hints() const {
         return hints_;
     }

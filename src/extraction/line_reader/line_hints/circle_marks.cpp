@@ -1,5 +1,6 @@
 #include "extraction/line_reader/line_hints/circle_marks.h"
 
+#include "extraction/line_reader/line_hints/element_hiding.h"
 #include "extraction/line_reader/line_hints/element_name.h"
 
 namespace {
@@ -23,6 +24,10 @@ bool tag_holds_transform(std::string_view text) {
     return text.substr(0, text.find('>')).find("transform=") != std::string_view::npos;
 }
 
+bool starting_tag_hides(std::string_view text) {
+    return tag_hides(text.substr(0, text.find('>')));
+}
+
 CircleMarks mark_circle_text(std::string_view text) {
     CircleMarks marks;
     const std::size_t first = next_element(text, 0);
@@ -30,5 +35,6 @@ CircleMarks mark_circle_text(std::string_view text) {
     marks.several = marks.starts_element && next_element(text, first + 1) != std::string_view::npos;
     marks.circle_at = marks.starts_element ? first : 0;
     marks.transformed = tag_holds_transform(text.substr(marks.circle_at));
+    marks.hidden = starting_tag_hides(text.substr(marks.circle_at));
     return marks;
 }

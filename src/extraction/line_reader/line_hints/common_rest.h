@@ -10,13 +10,15 @@
 // the text after its r value's, nearly always `" />` or `"/>`. What stands
 // before the rest (blanks or tabs, `<circle cx="…" cy="…" r="…` with values
 // of digits and a point) starts one circle element and holds no `>`, no
-// other `<` and nothing of `transform=`, which holds no digit: so a rest
-// without a `<` holds no group mark and no second element, and the circle
-// has a transform exactly when `transform=` stands in the rest before its
-// first `>`.
+// other `<` and nothing of `transform=` or `display`, which hold no digit:
+// so a rest without a `<` holds no group mark and no second element, and
+// the circle has a transform, or is hidden, exactly when its rest before
+// its first `>` says so.
 
-// The fewest bytes that hold `transform=`.
+// The fewest bytes that hold `transform=`, or that set a display to none
+// (`display:none`).
 constexpr std::size_t TRANSFORM_LENGTH = 10;
+constexpr std::size_t HIDING_LENGTH = 12;
 
 // True for the rests that end an element right after its r value, `" />`
 // and `"/>`, which hold nothing of the hint's: compared in one load each.

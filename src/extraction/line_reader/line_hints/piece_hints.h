@@ -42,9 +42,12 @@ class PieceHints {
                 return;
             }
             if (!rest_holds_byte(text, rest, '<')) {
-                if (text.size() - rest >= TRANSFORM_LENGTH &&
-                    tag_holds_transform(text.substr(rest))) {
+                const std::string_view tail = text.substr(rest);
+                if (tail.size() >= TRANSFORM_LENGTH && tag_holds_transform(tail)) {
                     ++counts_.transformed;
+                }
+                if (tail.size() >= HIDING_LENGTH && starting_tag_hides(tail)) {
+                    ++counts_.hidden;
                 }
                 return;
             }
@@ -77,6 +80,7 @@ class PieceHints {
                                             bool cut, std::int64_t nodes_before) {
         const CircleMarks marks = mark_circle_text(text);
         counts_.transformed += marks.transformed ? 1 : 0;
+        counts_.hidden += marks.hidden ? 1 : 0;
         if (circle.common_end == 0 && (value_has_unit(text, circle.cx_text.start) ||
                                        value_has_unit(text, circle.cy_text.start))) {
             ++counts_.with_units;
@@ -90,13 +94,17 @@ class PieceHints {
         counts_.several += marks.several && !cut ? 1 : 0;
     }
 
-    // Hands the text's group marks on: those before `node_at` stand after
-    // `nodes` nodes, those after it after one more.
+    // Counts the text's uses and hands its other marks on: those before
+    // `node_at` stand after `nodes` nodes, those after it after one more.
     void follow_groups(std::string_view text, std::size_t node_at, std::int64_t nodes) {
         GroupMark mark = GroupMark::OPEN;
         for (std::size_t at = next_group_mark(text, 0, mark); at != std::string_view::npos;
              at = next_group_mark(text, at + 1, mark)) {
-            groups_.mark(mark, at < node_at ? nodes : nodes + 1);
+            if (mark == GroupMark::USE) {
+                ++counts_.uses;
+            } else {
+                groups_.mark(mark, at < node_at ? nodes : nodes + 1);
+            }
         }
     }
 

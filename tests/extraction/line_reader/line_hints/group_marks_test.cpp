@@ -115,4 +115,50 @@ TEST(GroupStack, ATrailSettlesAsItsMarksGivenAtOnce) {
     EXPECT_EQ(after_clear.grouped_nodes(10), 0);
 }
 
+constexpr GroupMark HIDDEN = GroupMark::OPEN_HIDDEN;
+constexpr GroupMark HIDDEN_TRANSFORMED = GroupMark::OPEN_HIDDEN_TRANSFORMED;
+constexpr GroupMark DEFINITIONS = GroupMark::OPEN_DEFINITIONS;
+constexpr GroupMark USE = GroupMark::USE;
+
+// Hidden groups, defs and symbol elements, their ends, and uses.
+TEST(GroupMarks, DefinitionsHiddenGroupsAndUses) {
+    struct MarkCase {
+        std::string text;
+        Marks marks;
+    };
+    const std::vector<MarkCase> cases = {
+        {"<g style=\"display:none\">", {{HIDDEN, 0}}},
+        {"<g display=\"none\" transform=\"scale(2)\">", {{HIDDEN_TRANSFORMED, 0}}},
+        {"<g style=\"display:inline\">", {{OPEN, 0}}},
+        {"<g><circle style=\"display:none\"/>", {{OPEN, 0}}},
+        {"<defs>", {{DEFINITIONS, 0}}},
+        {"<defs/>", {}},
+        {"<symbol id=\"s\" transform=\"scale(2)\">", {{DEFINITIONS, 0}}},
+        {"</defs></symbol>", {{CLOSE, 0}, {CLOSE, 7}}},
+        {"<use href=\"#a\"/><use", {{USE, 0}, {USE, 16}}},
+        {"</use>", {}},
+        {"<user/><defsx><symbols>", {}},
+    };
+    for (const MarkCase& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(marks_of(row.text), row.marks);
+    }
+}
+
+// Each place counts its own nodes: inside a hidden group, inside defs, and
+// both; a use changes nothing.
+TEST(GroupStack, CountsTheNodesOfEachPlace) {
+    GroupStack stack;
+    stack.mark(DEFINITIONS, 1);         // node 1 outside
+    stack.mark(HIDDEN_TRANSFORMED, 3);  // nodes 2 and 3 in defs
+    stack.mark(USE, 4);                 // node 4 in both
+    stack.mark(CLOSE, 5);               // node 5 in both
+    stack.mark(CLOSE, 6);               // node 6 in defs
+    LineHintCounts counts;
+    stack.count_places(counts, 8);  // nodes 7 and 8 outside
+    EXPECT_EQ(counts.defined, 5);
+    EXPECT_EQ(counts.hidden_grouped, 2);
+    EXPECT_EQ(counts.grouped, 2);
+}
+
 }  // namespace
