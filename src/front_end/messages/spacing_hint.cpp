@@ -17,6 +17,12 @@ std::string shown_spacing(double spacing) {
     return {text, static_cast<std::size_t>(length)};
 }
 
+// The spacing with its unit: "1 unit", "9.6 units".
+std::string shown_units(double spacing) {
+    const std::string shown = shown_spacing(spacing);
+    return shown + (shown == "1" ? " unit" : " units");
+}
+
 std::string factor_text(unsigned exponent) {
     return "1" + std::string(exponent, '0');
 }
@@ -56,7 +62,7 @@ std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t n
         }
     }
     std::string line = "dravik: spread evenly over their box, the " + std::to_string(nodes) +
-                       " dots would stand about " + shown_spacing(drawing_spacing) + " units apart";
+                       " dots would stand about " + shown_units(drawing_spacing) + " apart";
     if (scale_exponent > 0) {
         line += " (" + shown_spacing(spacing) + " as written)";
     }

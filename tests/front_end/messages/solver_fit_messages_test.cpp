@@ -49,6 +49,9 @@ TEST(SpacingHint, ComesForDotsCloserThanFiftyUnitsAsWritten) {
          spread(400, "49") + ROUNDING + "--scale=10" + KEEPS_TRUE},
         {"a grid spaced 4.9 apart, at --scale=10", box_of(0, 931, -931, 0), 400, 1,
          spread(400, "4.9") + " (49 as written)" + ROUNDING + "--scale=100" + KEEPS_TRUE},
+        {"a grid spaced 1 apart", box_of(0, 19, -19, 0), 400, 0,
+         "dravik: spread evenly over their box, the 400 dots would stand about 1 unit apart" +
+             ROUNDING + "--scale=100" + KEEPS_TRUE},
         {"a unit box of a million dots", box_of(0, 1, -1, 0), 1000000, 0,
          spread(1000000, "0.001") + ROUNDING + "--scale=100000" + KEEPS_TRUE},
         {"dots on a line", box_of(0, 2990, -5, -5), 300, 0,
