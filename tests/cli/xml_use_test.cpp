@@ -115,7 +115,7 @@ TEST(XmlUse, AReferenceBombIsRefusedAndTheOldFileStays) {
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(result.output.ends_with(" end of programm :  input not valid...\n\n\n\n\n"));
     EXPECT_EQ(result.error_output,
-              "dravik: drawing.svg:14:1: its uses would draw more than 4000000 elements: refused "
+              "dravik: drawing.svg:14:1: its uses would draw more than 3000000 elements: refused "
               "as a reference bomb\n");
     EXPECT_EQ(read_file(scratch.file("positions.tsp")), "old");
     EXPECT_EQ(directory_names(scratch.path()),

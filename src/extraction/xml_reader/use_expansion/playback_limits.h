@@ -9,10 +9,10 @@
 // would draw 10^10 circles from a drawing of a hundred elements. A real
 // drawing that repeats its dots through uses draws a few million at most
 // (a thousand uses of a group of a thousand uses draw two million
-// elements); the bound is the work of about a second, so a bomb is refused
+// elements); the bound is the work of under a second, so a bomb is refused
 // soon. The fuzzer reads with a smaller one (PlaybackLimits below), so that
 // every input ends fast.
-constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 4'000'000;
+constexpr std::uint64_t PLAYED_ELEMENT_LIMIT = 3'000'000;
 
 // The most memory the uses' store keeps its pages in, as the XML memory
 // budget counts them; beyond it, pages go to a temporary file.
