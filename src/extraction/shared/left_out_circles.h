@@ -9,15 +9,15 @@
 // names every reason with its count.
 
 enum class LeftOutReason : std::uint8_t {
-    IN_DEFS,         // inside defs, and drawn by no use
-    IN_SYMBOL,       // inside a symbol, and drawn by no use
-    IN_CLIP_PATH,    // inside a clipPath, and drawn by no use
-    IN_MASK,         // inside a mask, and drawn by no use
-    IN_PATTERN,      // inside a pattern, and drawn by no use
-    IN_MARKER,       // inside a marker, and drawn by no use
-    HIDDEN,          // display:none on the circle or on an element that draws it
-    EMPTY_VIEWPORT,  // inside an svg or a symbol of zero width or height
-    NESTED,          // inside another circle or a use, whose children SVG does not draw
+    IN_DEFS,            // inside defs, and drawn by no use
+    IN_SYMBOL,          // inside a symbol, and drawn by no use
+    IN_CLIP_PATH,       // inside a clipPath, and drawn by no use
+    IN_MASK,            // inside a mask, and drawn by no use
+    IN_PATTERN,         // inside a pattern, and drawn by no use
+    IN_MARKER,          // inside a marker, and drawn by no use
+    HIDDEN,             // display:none on the circle or on an element that draws it
+    EMPTY_VIEWPORT,     // inside an svg or a symbol of zero width or height
+    NESTED,             // inside another circle or a use, whose children SVG does not draw
     NOT_CHOSEN,         // where a switch or failing conditions (systemLanguage, ...) draw nothing
     UNDEFINED_ELEMENT,  // inside an element that SVG does not define
 };
