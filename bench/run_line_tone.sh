@@ -7,13 +7,15 @@
 # with the photograph by bench/tone_of_line.cpp: both blurred with sigma
 # 6 px, the line's darkness scaled to the photograph's mean, correlation and
 # RMS difference (targets: at least 0.995 and at most 0.03). For each gamma
-# of GAMMAS ("1 1.5 2 2.25 2.5" unless set).
+# of GAMMAS ("1 1.5 2 2.05 2.25 2.5" unless set).
 #
 #     LINKERN=/path/to/linkern bash bench/run_line_tone.sh
 #
 # PHOTO (examples/photo.png unless set) is the photograph, STROKE (2) the
-# line's width in pixels, PICTURES=1 also writes the default gamma's dots
-# and line as docs/stippler/photo-dots.png and docs/stippler/photo-line.png.
+# line's width in pixels, WHITE (0.98, dravik-stipple's default) the white
+# level at which no dot goes. PICTURES=1 also writes the dots and line of
+# the default gamma (DEFAULT_GAMMA, which GAMMAS must include) as
+# docs/stippler/photo-dots.png and docs/stippler/photo-line.png.
 # linkern is Concorde's (built outside the repository, see
 # ../shared/solvers); rsvg-convert is Debian's librsvg2-bin.
 set -euo pipefail
@@ -23,6 +25,7 @@ build=$root/${BENCH_BUILD:-build/bench}
 work=$build/line-work
 photo=$(realpath "${PHOTO:-examples/photo.png}")
 stroke=${STROKE:-2}
+white=${WHITE:-0.98}
 linkern=${LINKERN:?set LINKERN to the linkern of Concorde}
 command -v rsvg-convert >/dev/null || { echo "needs rsvg-convert (librsvg2-bin)"; exit 2; }
 
@@ -35,12 +38,14 @@ size=$("$build/bench/stipple_bench" --png="$photo" -n1 --iterations=0 | sed -n '
 width=${size%x*}
 height=${size#*x}
 
-for gamma in ${GAMMAS:-1 1.5 2 2.25 2.5}; do
+gammas=${GAMMAS:-1 1.5 2 2.05 2.25 2.5}
+for gamma in $gammas; do
     dir=$work/gamma-$gamma
     mkdir -p "$dir"
     (
         cd "$dir"
-        "$build/bench/stipple_bench" --png="$photo" -n20000 --gamma="$gamma" --svg=dots.svg >/dev/null
+        "$build/bench/stipple_bench" --png="$photo" -n20000 --gamma="$gamma" \
+            --white="$white" --svg=dots.svg >/dev/null
         "$build/dravik" --scale=1000 dots.svg >/dev/null
         "$linkern" -s 7 -t 20 -o edges.txt positions.tsp >linkern.log 2>&1
         "$build/dravik-tour-svg" -s 1000 --stroke-width="$stroke" positions.tsp edges.txt \
@@ -49,11 +54,14 @@ for gamma in ${GAMMAS:-1 1.5 2 2.25 2.5}; do
         sed -E "1s/width=\"[^\"]*\" height=\"[^\"]*\" viewBox=\"[^\"]*\"/$frame/" line.svg >framed.svg
         rsvg-convert -b white -w "$width" -h "$height" framed.svg -o line.png
         rsvg-convert -b white -w "$width" -h "$height" dots.svg -o dots.png
-        echo "gamma $gamma, stroke $stroke: $("$build/bench/tone_of_line" "$photo" line.png 6)"
+        echo "gamma $gamma, white $white, stroke $stroke: $("$build/bench/tone_of_line" "$photo" line.png 6)"
     )
 done
 if [[ -n ${PICTURES:-} ]]; then
+    # The pictures are the default gamma's, which GAMMAS must include.
+    default=$(sed -n 's/.*DEFAULT_GAMMA = \([0-9.]*\);/\1/p' src/stippler/dots/stipple_dots.h)
+    [[ " $gammas " == *" $default "* ]] || { echo "PICTURES needs gamma $default in GAMMAS"; exit 2; }
     mkdir -p docs/stippler
-    cp "$work/gamma-2/dots.png" docs/stippler/photo-dots.png
-    cp "$work/gamma-2/line.png" docs/stippler/photo-line.png
+    cp "$work/gamma-$default/dots.png" docs/stippler/photo-dots.png
+    cp "$work/gamma-$default/line.png" docs/stippler/photo-line.png
 fi

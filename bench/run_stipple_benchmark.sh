@@ -96,13 +96,13 @@ spacing "Lloyd, 50 iterations" --lloyd --iterations=50
 spacing "the seeds alone" --iterations=0
 
 echo "3. tone of the dots: 20,000 dots on the 1000 x 1000 ramp, 10 bands, gamma 2"
-"$bench" --ramp --size=1000x1000 -n20000 --bands=10 | sed -n 's/^/  /; /band/p'
+"$bench" --ramp --size=1000x1000 -n20000 --bands=10 --gamma=2 | sed -n 's/^/  /; /band/p'
 echo "  and with Lloyd's cells, 8 iterations:"
-"$bench" --ramp --size=1000x1000 -n20000 --bands=10 --lloyd | sed -n 's/^/  /; /worst/p'
+"$bench" --ramp --size=1000x1000 -n20000 --bands=10 --gamma=2 --lloyd | sed -n 's/^/  /; /worst/p'
 if [[ -n ${PICTURES:-} ]]; then
     mkdir -p docs/stippler
     "$bench" --flat=0.5 --size=256 -n4096 --svg="$work/flat.svg" >/dev/null
-    "$bench" --ramp --size=512x256 -n6000 --svg="$work/ramp.svg" >/dev/null
+    "$bench" --ramp --size=512x256 -n6000 --gamma=2 --svg="$work/ramp.svg" >/dev/null
     rsvg-convert -b white -w 512 -h 512 "$work/flat.svg" -o docs/stippler/flat-grey-dots.png
     rsvg-convert -b white -w 1024 -h 512 "$work/ramp.svg" -o docs/stippler/ramp-dots.png
 fi

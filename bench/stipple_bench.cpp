@@ -3,11 +3,12 @@
 // they are spaced, and how their count per band follows the tone law.
 //
 //     stipple_bench [--flat=DARKNESS | --ramp | --png=FILE] [--size=WxH] [-n N]
-//                   [--gamma=G] [--threads=T] [--iterations=I] [--lloyd]
+//                   [--gamma=G] [--white=W] [--threads=T] [--iterations=I] [--lloyd]
 //                   [--seed=S] [--svg=OUT.svg] [--points=OUT.txt] [--bands=B]
 //
 // --flat: every pixel of that darkness (default 0.5); --ramp: darkness from 0
-// at the left edge to 1 at the right; --png: the file's luminance. --svg
+// at the left edge to 1 at the right; --png: the file's luminance. --white:
+// the white level (1, none, unless given; dravik-stipple's is 0.98). --svg
 // writes one <circle cx cy r/> a line; --points the dots for psa (the count,
 // then "x y" in [0, 1) a line). It prints the seconds, the mean
 // nearest-neighbour distance over that of a hexagonal packing of the same
@@ -76,6 +77,8 @@ Options read_options(int argc, char** argv) {
             options.settings.dots = std::strtoul(v, nullptr, 10);
         } else if (starts(a, "--gamma=", &v)) {
             options.settings.tone.gamma = std::atof(v);
+        } else if (starts(a, "--white=", &v)) {
+            options.settings.tone.white_level = std::atof(v);
         } else if (starts(a, "--threads=", &v)) {
             options.settings.threads = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         } else if (starts(a, "--iterations=", &v)) {

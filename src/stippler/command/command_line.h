@@ -45,8 +45,8 @@ constexpr std::uint64_t DEFAULT_SEED = 1;
 // No dot where the lightness is this or more: the paper of a scanned or
 // compressed photo, a few levels below pure white, stays empty.
 constexpr double DEFAULT_WHITE_LEVEL = 0.98;
-constexpr double LINE_GAMMA = 2.0;  // --tone=line: ink of a tour through the dots follows the tone
-constexpr double DOTS_GAMMA = 1.0;  // --tone=dots: the dots' own ink follows the tone
+constexpr double LINE_GAMMA = DEFAULT_GAMMA;  // --tone=line: a tour's ink follows the tone
+constexpr double DOTS_GAMMA = 1.0;            // --tone=dots: the dots' own ink follows the tone
 constexpr double MOST_GAMMA = 10.0;
 // The largest size or radius taken, in user units: coordinates stay plain
 // numbers of at most 13 digits.

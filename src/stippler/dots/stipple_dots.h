@@ -18,8 +18,10 @@ struct Dot {
 };
 
 // The tone law whose line comes closest to the photograph (bench/README.md,
-// "The stippler"): density in proportion to the square of the darkness.
-inline constexpr double DEFAULT_GAMMA = 2.0;
+// "The stippler"): density as the darkness to the power 2.05, a little
+// steeper than the square, which gives a tour ink in proportion to the
+// darkness.
+inline constexpr double DEFAULT_GAMMA = 2.05;
 // Iterations at the most, and the mean movement (pixels) at which the dots
 // count as settled before that. From the stratified seed eight iterations
 // bring the dots per band to the tone law within about a percent; more make

@@ -34,7 +34,7 @@ TEST(StippleCommandLine, TheDefaults) {
     EXPECT_EQ(command.settings.dots, 20000U);
     EXPECT_EQ(command.settings.seed, 1U);
     EXPECT_EQ(command.settings.threads, 0U);
-    EXPECT_EQ(command.settings.tone.gamma, 2.0);
+    EXPECT_EQ(command.settings.tone.gamma, 2.05);
     EXPECT_FALSE(command.settings.tone.invert);
     EXPECT_EQ(command.settings.tone.white_level, 0.98);
     EXPECT_FALSE(command.radius.given);
@@ -75,7 +75,7 @@ TEST(StippleCommandLine, OptionsInAnyOrderTheLaterWinning) {
     EXPECT_EQ(gamma.radius.largest, 3.0);
     EXPECT_EQ(gamma.size.kind, OutputSize::Kind::WIDTH);
     EXPECT_EQ(gamma.size.width, 80.0);
-    EXPECT_EQ(parse({"--gamma=3", "--tone=line", "a", "b"}).settings.tone.gamma, 2.0);
+    EXPECT_EQ(parse({"--gamma=3", "--tone=line", "a", "b"}).settings.tone.gamma, 2.05);
 }
 
 TEST(StippleCommandLine, HelpVersionAndProblems) {

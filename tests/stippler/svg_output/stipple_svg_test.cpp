@@ -97,7 +97,7 @@ TEST(DrawingLayout, SizesRadiiAndTheComment) {
     EXPECT_EQ(drawing.largest_radius, 0.75);
     EXPECT_TRUE(drawing.invert);
     EXPECT_EQ(drawing.comment, "dravik-stipple " DRAVIK_VERSION
-                               ": dots=200 seed=42 gamma=2 invert white=0.98 radius=0.25,0.75 "
+                               ": dots=200 seed=42 gamma=2.05 invert white=0.98 radius=0.25,0.75 "
                                "scale=2");
 }
 
