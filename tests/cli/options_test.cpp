@@ -441,7 +441,7 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
         {"two circles on a line",
          CIRCLES + "<circle cx=\"1\" cy=\"2\" r=\"3\"/><circle cx=\"4\" cy=\"5\" r=\"6\"/>\n",
          "dravik: 1 circle line holds more than one circle element, which loses all but the "
-         "first of each; --xml reads them all\n"},
+         "first; --xml reads them all\n"},
         // Clones of two circles, an unused circle inside defs and a hidden
         // one: 4 nodes, where the drawing shows 7 (--xml's).
         {"uses, definitions and a hidden circle",
@@ -456,9 +456,9 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
          "dravik: 5 use elements draw copies of other elements, which dravik does not see; --xml "
          "draws them\n"
          "dravik: 1 node comes from a circle inside a defs or symbol element, which the drawing "
-         "shows only where a use draws them; --xml draws them there\n"
+         "shows only where a use draws it; --xml draws it there\n"
          "dravik: 1 node comes from a circle with display:none, which the drawing does not "
-         "show; --xml leaves them out\n"},
+         "show; --xml leaves it out\n"},
         {"every cause at once",
          "<g transform=\"scale(2)\">\n<circle cx=\"1px\" cy=\"2\" r=\"3\" transform=\"x\"/>"
          "<circle/>\n</g>\n<circle\n   id=\"circle7\"\n   cx=\"1\" />\n",
@@ -468,9 +468,9 @@ TEST(ErrorOutput, HintCountsTheLostDots) {
              "dravik: 1 node stands inside a group with a transform, which dravik does not "
              "apply; --xml does\n"
              "dravik: 1 node has a cx or cy with a unit, a percent sign or an exponent, which "
-             "dravik drops; --xml reads them\n"
+             "dravik drops; --xml reads it\n"
              "dravik: 1 circle line holds more than one circle element, which loses all but "
-             "the first of each; --xml reads them all\n"
+             "the first; --xml reads them all\n"
              "dravik: TSP solvers need at least 3 nodes (linkern 4); this drawing gave 1\n"},
     };
     for (const HintCase& row : cases) {

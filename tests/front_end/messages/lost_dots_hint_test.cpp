@@ -84,8 +84,8 @@ const std::string UNITS_MORE =
     "dravik: 2 nodes have a cx or cy with a unit, a percent sign or an exponent, which dravik "
     "drops; --xml reads them";
 const std::string SEVERAL_ONE =
-    "dravik: 1 circle line holds more than one circle element, which loses all but the first of "
-    "each; --xml reads them all";
+    "dravik: 1 circle line holds more than one circle element, which loses all but the first; "
+    "--xml reads them all";
 
 // The line reader's other causes: a line each, after the line of the lost
 // circles and before the solvers' line, in one order; none for --xml, whose
@@ -116,7 +116,7 @@ TEST(LostDotsHint, NamesEachCauseOfTheLineReaderOnItsOwnLine) {
           "dravik: 1 node stands inside a group with a transform, which dravik does not apply; "
           "--xml does",
           "dravik: 1 node has a cx or cy with a unit, a percent sign or an exponent, which "
-          "dravik drops; --xml reads them",
+          "dravik drops; --xml reads it",
           "dravik: 3 circle lines hold more than one circle element, which loses all but the "
           "first of each; --xml reads them all"}},
         {"the XML reader's run", {5, 0, 0, {1, 40, 2, 1, 0}}, true, {}},
@@ -128,14 +128,14 @@ TEST(LostDotsHint, NamesEachCauseOfTheLineReaderOnItsOwnLine) {
          {"dravik: 5 use elements draw copies of other elements, which dravik does not see; "
           "--xml draws them",
           "dravik: 1 node comes from a circle inside a defs or symbol element, which the drawing "
-          "shows only where a use draws them; --xml draws them there",
+          "shows only where a use draws it; --xml draws it there",
           "dravik: 1 node comes from a circle with display:none, which the drawing does not "
-          "show; --xml leaves them out"}},
+          "show; --xml leaves it out"}},
         {"one use, hidden groups",
          {4, 0, 0, {0, 0, 0, 0, 0, 0, 3, 2, 1}},
          false,
          {"dravik: 1 use element draws a copy of another element, which dravik does not see; "
-          "--xml draws them",
+          "--xml draws it",
           "dravik: 2 nodes come from circles inside defs or symbol elements, which the drawing "
           "shows only where a use draws them; --xml draws them there",
           "dravik: 3 nodes stand inside a group with display:none, which the drawing does not "
