@@ -2,7 +2,6 @@
 
 #include "extraction/xml_reader/attribute_text.h"
 #include "extraction/xml_reader/placed_note.h"
-#include "extraction/xml_reader/reader_language.h"
 #include "extraction/xml_reader/svg_elements/element_transform.h"
 #include "extraction/xml_reader/svg_elements/switch_conditions.h"
 #include "extraction/xml_reader/svg_values/viewport_length.h"
@@ -95,13 +94,13 @@ ViewportAttributes viewport_attributes(const SvgElement& element, const UseSizes
 
 CircleCollector::CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler,
                                  LeftOutTally& tally, ElementLog& library,
-                                 RelayedPlace& drawn_place)
+                                 RelayedPlace& drawn_place, std::string_view language)
     : drawing_name_(drawing_name),
       handler_(handler),
       tally_(tally),
       library_(library),
       drawn_place_(drawn_place),
-      language_(ReaderLanguage::current()),
+      language_(language),
       frames_(1) {}
 
 CollectorStep CircleCollector::start_element(const SvgElement& element, const ElementPlace& place,

@@ -45,7 +45,7 @@ enum class CollectorStep {
 //   a viewport of zero size, an element SVG does not define, an element
 //   whose conditions fail for the reader's language, or a child of a
 //   switch other than the first whose conditions pass
-//   (switch_conditions.h, reader_language.h); the tally counts every
+//   (switch_conditions.h, for the language the reader is given); the tally counts every
 //   circle left out so;
 // - every element's transform (its style's transform property, else its
 //   attribute, about its transform-origin) applies to what is inside it,
@@ -65,9 +65,10 @@ enum class CollectorStep {
 // the budget refuses it.
 class CircleCollector {
   public:
-    // `drawn_place` is pointed at each circle as it is handed to the handler.
+    // `drawn_place` is pointed at each circle as it is handed to the handler;
+    // `language` is the one a systemLanguage is compared with.
     CircleCollector(std::string_view drawing_name, XmlCircleHandler& handler, LeftOutTally& tally,
-                    ElementLog& library, RelayedPlace& drawn_place);
+                    ElementLog& library, RelayedPlace& drawn_place, std::string_view language);
 
     // An element starts.
     CollectorStep start_element(const SvgElement& element, const ElementPlace& place,

@@ -1,7 +1,6 @@
 #include "extraction/xml_reader/xml_drawing.h"
 
 #include "extraction/xml_reader/memory_refusal.h"
-#include "extraction/xml_reader/reader_language.h"
 #include "extraction/xml_reader/undeclared_entities.h"
 #include "extraction/xml_reader/use_expansion/drawing_events.h"
 #include "extraction/xml_reader/xml_memory_budget.h"
@@ -42,10 +41,10 @@ class ParserPlace final : public ElementPlace {
 // hand them to the handler through the check that keeps endless values out.
 struct ParseState {
     ParseState(XML_Parser parser_in, std::string_view drawing_name, XmlCircleHandler& handler,
-               const PlaybackLimits& limits)
+               const PlaybackLimits& limits, std::string_view language)
         : parser(parser_in),
           place(parser_in),
-          events(drawing_name, handler, limits),
+          events(drawing_name, handler, limits, language),
           entities(drawing_name, handler) {}
 
     XML_Parser parser;
@@ -328,7 +327,6 @@ class ParserOwner {
 XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
                             XmlCircleHandler& handler, std::size_t memory_limit,
                             const PlaybackLimits& limits, std::string_view language) {
-    const ReaderLanguage reader_language(language);
     XmlMemoryBudget budget(memory_limit);
     const XML_Char separator[] = {XML_NAMESPACE_SEPARATOR, '\0'};
     XML_Parser parser = XML_ParserCreate_MM(nullptr, XmlMemoryBudget::suite(), separator);
@@ -337,7 +335,7 @@ XmlOutcome read_xml_drawing(ByteSource& source, std::string_view drawing_name,
     }
     const ParserOwner owner(parser);
     try {
-        ParseState state(parser, drawing_name, handler, limits);
+        ParseState state(parser, drawing_name, handler, limits, language);
         configure(parser, state);
         XmlOutcome outcome = parse_blocks(source, parser, state, budget);
         outcome.left_out = state.events.left_out();

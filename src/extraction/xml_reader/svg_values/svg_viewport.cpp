@@ -1,7 +1,7 @@
 #include "extraction/xml_reader/svg_values/svg_viewport.h"
 
-#include "extraction/xml_reader/svg_values/aspect_ratio.h"
 #include "extraction/xml_reader/svg_values/svg_number.h"
+#include "extraction/xml_reader/svg_values/view_box_fit.h"
 #include "extraction/xml_reader/svg_values/viewport_length.h"
 
 #include <array>
@@ -77,14 +77,14 @@ Viewport nested_viewport(const ViewportAttributes& attributes, std::optional<Vie
     if (!width || !height) {
         return not_handled("a viewBox and a width or height that is not a length");
     }
-    const std::optional<AspectRatio> aspect =
-        attributes.preserve_aspect_ratio ? read_aspect_ratio(*attributes.preserve_aspect_ratio)
-                                         : AspectRatio{};
-    if (!aspect) {
+    const std::optional<ViewBoxFit> fit = attributes.preserve_aspect_ratio
+                                              ? read_view_box_fit(*attributes.preserve_aspect_ratio)
+                                              : ViewBoxFit{};
+    if (!fit) {
         return not_handled("a preserveAspectRatio that is not an alignment and meet or slice");
     }
     return Viewport{ViewportKind::PLACED,
-                    compose(translation(*x, *y), fit_view_box(*box, *width, *height, *aspect)),
+                    compose(translation(*x, *y), fit_view_box(*box, *width, *height, *fit)),
                     ViewportSize{box->width, box->height},
                     {}};
 }

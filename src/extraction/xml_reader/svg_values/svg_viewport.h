@@ -41,7 +41,7 @@ struct Viewport {
 // is not known). Its x and y are lengths or percentages of the outer width
 // and height, 0 when absent; its width and height too, 100% when absent.
 // A viewBox is fitted into the size as preserveAspectRatio says (see
-// aspect_ratio.h), and gives the size inside; without one the size inside
+// view_box_fit.h), and gives the size inside; without one the size inside
 // is width × height. Not handled: an x or y, or with a viewBox a width or
 // height, that is not a length or is a percentage of an unknown size; a
 // negative width or height; a viewBox that is not four numbers of no

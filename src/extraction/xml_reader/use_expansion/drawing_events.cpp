@@ -4,11 +4,11 @@
 #include "extraction/xml_reader/use_expansion/use_reference.h"
 
 DrawingEvents::DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler,
-                             const PlaybackLimits& limits)
+                             const PlaybackLimits& limits, std::string_view language)
     : finite_(handler, drawing_name, drawn_place_),
       library_(limits),
       tally_(library_.log()),
-      collector_(drawing_name, finite_, tally_, library_.log(), drawn_place_),
+      collector_(drawing_name, finite_, tally_, library_.log(), drawn_place_, language),
       player_(library_, collector_, limits.played) {}
 
 DrawStep DrawingEvents::start_element(const char* name, const char* const* attributes,

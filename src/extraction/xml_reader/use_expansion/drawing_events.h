@@ -30,8 +30,9 @@
 // std::bad_alloc when the XML memory budget refuses what it needs.
 class DrawingEvents {
   public:
+    // `language` is the reader's, for switch elements.
     DrawingEvents(std::string_view drawing_name, XmlCircleHandler& handler,
-                  const PlaybackLimits& limits);
+                  const PlaybackLimits& limits, std::string_view language);
     DrawingEvents(const DrawingEvents&) = delete;
     DrawingEvents& operator=(const DrawingEvents&) = delete;
 

@@ -1,4 +1,4 @@
-#include "extraction/xml_reader/svg_values/aspect_ratio.h"
+#include "extraction/xml_reader/svg_values/view_box_fit.h"
 
 #include "extraction/xml_reader/svg_values/svg_number.h"
 
@@ -30,12 +30,12 @@ std::optional<double> alignment_of(std::string_view word) {
     return std::nullopt;
 }
 
-// "none" or "xM..YM..": the alignment part of the aspect ratio.
-std::optional<AspectRatio> read_alignment(std::string_view word) {
-    AspectRatio aspect;
+// "none" or "xM..YM..": the alignment part of the fit ratio.
+std::optional<ViewBoxFit> read_alignment(std::string_view word) {
+    ViewBoxFit fit;
     if (word == "none") {
-        aspect.stretched = true;
-        return aspect;
+        fit.stretched = true;
+        return fit;
     }
     constexpr std::size_t LENGTH = 8;  // x, three letters, y, three letters
     if (word.size() != LENGTH || word[0] != 'x' || word[4] != 'Y') {
@@ -46,43 +46,42 @@ std::optional<AspectRatio> read_alignment(std::string_view word) {
     if (!x || !y) {
         return std::nullopt;
     }
-    aspect.align_x = *x;
-    aspect.align_y = *y;
-    return aspect;
+    fit.align_x = *x;
+    fit.align_y = *y;
+    return fit;
 }
 
 }  // namespace
 
-std::optional<AspectRatio> read_aspect_ratio(std::string_view text) {
+std::optional<ViewBoxFit> read_view_box_fit(std::string_view text) {
     std::string_view word = take_word(text);
     if (word == "defer") {
         word = take_word(text);
     }
-    std::optional<AspectRatio> aspect = read_alignment(word);
-    if (!aspect) {
+    std::optional<ViewBoxFit> fit = read_alignment(word);
+    if (!fit) {
         return std::nullopt;
     }
     const std::string_view fitting = take_word(text);
     if (fitting == "slice") {
-        aspect->slice = true;
+        fit->slice = true;
     } else if (!fitting.empty() && fitting != "meet") {
         return std::nullopt;
     }
     if (!take_word(text).empty()) {
         return std::nullopt;
     }
-    return aspect;
+    return fit;
 }
 
-AffineMatrix fit_view_box(const ViewBox& box, double width, double height,
-                          const AspectRatio& aspect) {
+AffineMatrix fit_view_box(const ViewBox& box, double width, double height, const ViewBoxFit& fit) {
     double scale_x = width / box.width;
     double scale_y = height / box.height;
-    if (!aspect.stretched) {
-        scale_x = aspect.slice ? std::max(scale_x, scale_y) : std::min(scale_x, scale_y);
+    if (!fit.stretched) {
+        scale_x = fit.slice ? std::max(scale_x, scale_y) : std::min(scale_x, scale_y);
         scale_y = scale_x;
     }
-    const double left = (width - box.width * scale_x) * aspect.align_x - box.x * scale_x;
-    const double top = (height - box.height * scale_y) * aspect.align_y - box.y * scale_y;
+    const double left = (width - box.width * scale_x) * fit.align_x - box.x * scale_x;
+    const double top = (height - box.height * scale_y) * fit.align_y - box.y * scale_y;
     return AffineMatrix{scale_x, 0.0, 0.0, scale_y, left, top};
 }

@@ -14,7 +14,7 @@ struct ViewBox {
 };
 
 // How a viewBox fills a viewport of another shape: a preserveAspectRatio.
-struct AspectRatio {
+struct ViewBoxFit {
     bool stretched = false;  // "none": scaled apart in x and y to fill it
     double align_x = 0.5;    // where the scaled box sits in the room left: 0 Min, 0.5 Mid, 1 Max
     double align_y = 0.5;
@@ -26,10 +26,9 @@ struct AspectRatio {
 // optional "defer" (which counts for images only), separated and
 // surrounded by XML blanks. Words are matched exactly, with their case.
 // Returns nothing for any other text; an absent attribute is
-// AspectRatio{}, xMidYMid meet.
-std::optional<AspectRatio> read_aspect_ratio(std::string_view text);
+// ViewBoxFit{}, xMidYMid meet.
+std::optional<ViewBoxFit> read_view_box_fit(std::string_view text);
 
 // The matrix that fits the view box into a viewport of this size at 0,0, as
-// the aspect ratio says. The box and the size must not be empty.
-AffineMatrix fit_view_box(const ViewBox& box, double width, double height,
-                          const AspectRatio& aspect);
+// the fit ratio says. The box and the size must not be empty.
+AffineMatrix fit_view_box(const ViewBox& box, double width, double height, const ViewBoxFit& fit);
