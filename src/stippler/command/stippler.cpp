@@ -1,6 +1,7 @@
 #include "stippler/command/stippler.h"
 
 #include "front_end/command_line/option_problems.h"
+#include "front_end/drawing_output/drawing_output.h"
 #include "front_end/signals/interrupt_signals.h"
 #include "stippler/command/command_line.h"
 #include "stippler/command/drawing_layout.h"
@@ -8,7 +9,6 @@
 #include "stippler/command/progress_line.h"
 #include "stippler/image/image_file.h"
 #include "stippler/svg_output/stipple_svg.h"
-#include "tour_drawer/command/drawing_output.h"
 
 #include <unistd.h>
 

@@ -33,9 +33,6 @@ struct DrawerCommand {
 
 constexpr std::uint32_t MOST_SCALE = 1'000'000;
 
-// The output name that stands for standard output.
-constexpr const char* DRAWING_TO_STANDARD_OUTPUT = "-";
-
 // Reads the arguments (argument 0 is the program). The options are taken in
 // order: help, version or the first problem ends the reading there. The
 // problems are worded as getopt_long and dravik word theirs ("unrecognized

@@ -1,9 +1,9 @@
 #include "tour_drawer/command/tour_drawer.h"
 
 #include "front_end/command_line/option_problems.h"
+#include "front_end/drawing_output/drawing_output.h"
 #include "front_end/signals/interrupt_signals.h"
 #include "tour_drawer/command/command_line.h"
-#include "tour_drawer/command/drawing_output.h"
 #include "tour_drawer/command/help_texts.h"
 #include "tour_drawer/problem/problem_reader.h"
 #include "tour_drawer/quality/scaled_units.h"

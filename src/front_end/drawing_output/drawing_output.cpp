@@ -1,8 +1,7 @@
-#include "tour_drawer/command/drawing_output.h"
+#include "front_end/drawing_output/drawing_output.h"
 
 #include "position_file/replacement/descriptor_io.h"
 #include "position_file/replacement/replaced_file.h"
-#include "tour_drawer/command/command_line.h"
 
 #include <unistd.h>
 

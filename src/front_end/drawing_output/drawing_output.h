@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+// The output name that stands for standard output.
+constexpr const char* DRAWING_TO_STANDARD_OUTPUT = "-";
+
+// The drawing written by dravik-tour-svg and dravik-stipple.
+
 // Writes the complete drawing `text` to `output`: to standard output for
 // "-", or else to a file that takes the place of the old one only when it
 // is complete, as dravik replaces positions.tsp (position_file/replacement/
