@@ -1,6 +1,7 @@
 #include "front_end/messages/spacing_hint.h"
 
 #include "extraction/shared/circle_writing.h"
+#include "front_end/messages/even_spacing.h"
 #include "front_end/messages/solver_reach.h"
 
 #include <algorithm>
@@ -30,12 +31,8 @@ std::string factor_text(unsigned exponent) {
 }  // namespace
 
 double estimated_spacing(const CentreBox& box, std::int64_t nodes) {
-    const double width = box.most_x - box.least_x;
-    const double height = box.most_y - box.least_y;
-    const auto count = static_cast<double>(nodes);
-    const double across_area = std::sqrt(width * height) / (std::sqrt(count) - 1.0);
-    const double along_line = box_diagonal(box) / (count - 1.0);
-    return std::max(across_area, along_line);
+    return even_spacing(box.most_x - box.least_x, box.most_y - box.least_y,
+                        static_cast<std::size_t>(nodes));
 }
 
 std::optional<std::string> spacing_hint(const CentreBox& written, std::int64_t nodes,

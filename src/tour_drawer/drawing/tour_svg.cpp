@@ -1,7 +1,7 @@
 #include "tour_drawer/drawing/tour_svg.h"
 
+#include "front_end/messages/even_spacing.h"
 #include "tour_drawer/drawing/drawn_number.h"
-#include "tour_drawer/spacing/even_spacing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "tour_drawer/quality/scaled_units.h"
 
 #include "extraction/shared/circle_writing.h"
-#include "tour_drawer/spacing/even_spacing.h"
+#include "front_end/messages/even_spacing.h"
 
 #include <algorithm>
 #include <cmath>

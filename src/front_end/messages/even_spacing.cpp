@@ -1,4 +1,4 @@
-#include "tour_drawer/spacing/even_spacing.h"
+#include "front_end/messages/even_spacing.h"
 
 #include <algorithm>
 #include <cmath>
